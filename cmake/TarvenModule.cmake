@@ -16,14 +16,14 @@ function(tarven_core_module name)
 endfunction()
 
 # Adds every subfolder of `dir` that has its own CMakeLists.txt, the ones named
-# after FIRST before the rest.
+# after FIRST before the rest, none of those named after EXCEPT.
 #
-#   tarven_add_subfolders(<dir> [FIRST <subfolder>...])
+#   tarven_add_subfolders(<dir> [FIRST <subfolder>...] [EXCEPT <subfolder>...])
 function(tarven_add_subfolders dir)
-  cmake_parse_arguments(ARG "" "" "FIRST" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FIRST;EXCEPT" ${ARGN})
   file(GLOB children RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*)
   list(SORT children)
-  list(REMOVE_ITEM children ${ARG_FIRST})
+  list(REMOVE_ITEM children ${ARG_FIRST} ${ARG_EXCEPT})
   foreach(child IN LISTS ARG_FIRST children)
     if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
       add_subdirectory(${dir}/${child})
