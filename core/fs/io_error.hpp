@@ -14,61 +14,61 @@ namespace tarven::inst {
 
 class IoError : public std::runtime_error {
 public:
-  IoError(int kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
-  int kind() const noexcept { return kind_; }
+    IoError(int kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    int kind() const noexcept { return kind_; }
 
 private:
-  int kind_;
+    int kind_;
 };
 
 // Another writer holds the mods folder beyond the caller's deadline.
 class LockedError : public IoError {
 public:
-  explicit LockedError(const std::string& message) : IoError(3, message) {}
+    explicit LockedError(const std::string& message) : IoError(3, message) {}
 };
 
 // A package or placed file failed a size, digest or identity check.
 class VerificationError : public IoError {
 public:
-  explicit VerificationError(const std::string& message) : IoError(5, message) {}
+    explicit VerificationError(const std::string& message) : IoError(5, message) {}
 };
 
 class HashMismatchError : public IoError {
 public:
-  explicit HashMismatchError(const std::string& message) : IoError(5, message) {}
+    explicit HashMismatchError(const std::string& message) : IoError(5, message) {}
 };
 
 // Installed jars that cannot live beside the package; `conflicts` holds their
 // file names in the order found.
 class ConflictError : public IoError {
 public:
-  ConflictError(const std::string& message, std::vector<std::string> conflicts)
-      : IoError(5, message), conflicts_(std::move(conflicts)) {}
-  const std::vector<std::string>& conflicts() const noexcept { return conflicts_; }
+    ConflictError(const std::string& message, std::vector<std::string> conflicts)
+        : IoError(5, message), conflicts_(std::move(conflicts)) {}
+    const std::vector<std::string>& conflicts() const noexcept { return conflicts_; }
 
 private:
-  std::vector<std::string> conflicts_;
+    std::vector<std::string> conflicts_;
 };
 
 // An archive entry would land outside the folder it is extracted into.
 class ZipSlipError : public IoError {
 public:
-  explicit ZipSlipError(const std::string& message) : IoError(5, message) {}
+    explicit ZipSlipError(const std::string& message) : IoError(5, message) {}
 };
 
 class ZipFormatError : public IoError {
 public:
-  explicit ZipFormatError(const std::string& message) : IoError(5, message) {}
+    explicit ZipFormatError(const std::string& message) : IoError(5, message) {}
 };
 
 class CancelledError : public std::runtime_error {
 public:
-  CancelledError() : std::runtime_error("cancelled") {}
+    CancelledError() : std::runtime_error("cancelled") {}
 };
 
 class NotAPackRoot : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 // The reason that ends a file-layer sentence, for a host status.

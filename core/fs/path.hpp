@@ -12,10 +12,10 @@ namespace tarven::inst {
 // A path split into its root ("", "/", "C:" or "C:" plus its separator) and
 // its normalised components.
 struct PathParts {
-  std::string root;
-  std::vector<std::string> parts;
+    std::string root;
+    std::vector<std::string> parts;
 
-  friend bool operator==(const PathParts&, const PathParts&) = default;
+    friend bool operator==(const PathParts&, const PathParts&) = default;
 };
 
 // A backslash for a path that holds backslashes and no slash, else a slash.

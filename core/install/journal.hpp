@@ -12,27 +12,27 @@
 namespace tarven::inst {
 
 struct JournalAside {
-  std::string stale;  // the jar that stood in the way
-  std::string aside;  // the ".jar.old" path it is moved to
+    std::string stale;  // the jar that stood in the way
+    std::string aside;  // the ".jar.old" path it is moved to
 
-  friend bool operator==(const JournalAside&, const JournalAside&) = default;
+    friend bool operator==(const JournalAside&, const JournalAside&) = default;
 };
 
 struct JournalPlace {
-  std::string target;     // the jar's path in the mods folder
-  bool new_name = false;  // no stale jar had the target's path
-  std::string part;       // the staged copy moved onto the target
+    std::string target;     // the jar's path in the mods folder
+    bool new_name = false;  // no stale jar had the target's path
+    std::string part;       // the staged copy moved onto the target
 
-  friend bool operator==(const JournalPlace&, const JournalPlace&) = default;
+    friend bool operator==(const JournalPlace&, const JournalPlace&) = default;
 };
 
 struct Journal {
-  std::vector<std::string> part_files;
-  std::vector<JournalAside> asides;
-  std::vector<JournalPlace> places;
-  bool committed = false;
+    std::vector<std::string> part_files;
+    std::vector<JournalAside> asides;
+    std::vector<JournalPlace> places;
+    bool committed = false;
 
-  friend bool operator==(const Journal&, const Journal&) = default;
+    friend bool operator==(const Journal&, const Journal&) = default;
 };
 
 // "tarven-journal 1", then one TAB-separated record per line, every line

@@ -15,19 +15,19 @@ namespace tarven::inst {
 
 class ModsFolderLock {
 public:
-  // Takes both locks within `timeout_ms`, or throws LockedError when another
-  // writer holds either, or IoError when the host cannot take the lock file
-  // for another reason (such as its folder missing). A thread that already
-  // holds a ModsFolderLock times out too: the mutex is not recursive.
-  ModsFolderLock(const Fs& fs, std::string_view lock_path, std::uint32_t timeout_ms);
-  ModsFolderLock(const ModsFolderLock&) = delete;
-  ModsFolderLock& operator=(const ModsFolderLock&) = delete;
-  ~ModsFolderLock();
+    // Takes both locks within `timeout_ms`, or throws LockedError when another
+    // writer holds either, or IoError when the host cannot take the lock file
+    // for another reason (such as its folder missing). A thread that already
+    // holds a ModsFolderLock times out too: the mutex is not recursive.
+    ModsFolderLock(const Fs& fs, std::string_view lock_path, std::uint32_t timeout_ms);
+    ModsFolderLock(const ModsFolderLock&) = delete;
+    ModsFolderLock& operator=(const ModsFolderLock&) = delete;
+    ~ModsFolderLock();
 
 private:
-  Fs fs_;
-  void* handle_ = nullptr;
-  bool holds_mutex_ = false;
+    Fs fs_;
+    void* handle_ = nullptr;
+    bool holds_mutex_ = false;
 };
 
 }  // namespace tarven::inst
