@@ -5,8 +5,8 @@
 
 #include "editjson/syntax_error.hpp"
 #include "json/reader.hpp"
+#include "text/java_chars.hpp"
 #include "text/utf.hpp"
-#include "text/chars.hpp"
 
 namespace tarven::editjson {
 

@@ -10,7 +10,7 @@
 #include "editjson/reader.hpp"
 #include "json/reader.hpp"
 #include "json/value.hpp"
-#include "text/number.hpp"
+#include "text/number_text.hpp"
 #include "text/utf.hpp"
 
 namespace tarven {

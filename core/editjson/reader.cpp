@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "json/reader.hpp"
-#include "text/chars.hpp"
-#include "text/number.hpp"
+#include "text/java_chars.hpp"
+#include "text/number_text.hpp"
 #include "text/utf.hpp"
 
 namespace tarven::editjson {

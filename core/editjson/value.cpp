@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "text/number.hpp"
+#include "text/number_text.hpp"
 
 namespace tarven::editjson {
 
