@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "capi/buffer.hpp"
 #include "capi/error.hpp"
+#include "capi/lone_surrogate.hpp"
 #include "editjson/printer.hpp"
 #include "editjson/reader.hpp"
 #include "json/reader.hpp"
@@ -121,10 +123,10 @@ std::string_view bytes_of(const char* data, std::uint64_t length) {
 
 }  // namespace
 
-std::int32_t apply_json_edits(const char* json, std::uint64_t json_length, const char* edits_json,
-                              std::uint64_t edits_json_length, tarven_buffer* out_text, tarven_error* error) {
-    const auto refuse = [error](std::int32_t status, std::string_view message) {
-        set_error(error, status, message.size(), message.data());
+int apply_json_edits(const char* json, std::uint64_t json_length, const char* edits_json,
+                     std::uint64_t edits_json_length, tarven_buffer* out_text, tarven_error* error) {
+    const auto refuse = [error](int status, std::string_view message) {
+        set_error(error, status, message);
         return status;
     };
     if ((json == nullptr && json_length != 0) || (edits_json == nullptr && edits_json_length != 0) ||
@@ -162,10 +164,10 @@ std::int32_t apply_json_edits(const char* json, std::uint64_t json_length, const
     }
 
     const std::string printed = editjson::write_pretty(document);
-    if (has_lone_surrogate(printed.size(), printed.data())) {
+    if (has_lone_surrogate(printed)) {
         return refuse(TARVEN_E_ENCODING, "the result holds a lone UTF-16 surrogate and cannot be written as UTF-8");
     }
-    return copy_out(printed.data(), printed.size(), out_text);
+    return copy_out(printed, out_text);
 }
 
 }  // namespace tarven

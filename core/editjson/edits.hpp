@@ -12,7 +12,7 @@ namespace tarven {
 // The body of tarven_editjson_apply: same arguments, same status. Writes the
 // error record itself; only out-of-memory and other standard exceptions can
 // escape it.
-std::int32_t apply_json_edits(const char* json, std::uint64_t json_length, const char* edits_json,
-                              std::uint64_t edits_json_length, tarven_buffer* out_text, tarven_error* error);
+int apply_json_edits(const char* json, std::uint64_t json_length, const char* edits_json,
+                     std::uint64_t edits_json_length, tarven_buffer* out_text, tarven_error* error);
 
 }  // namespace tarven
