@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editjson/syntax_error.hpp"
-#include "json/reader.hpp"
+#include "json/json_parse_error.hpp"
 #include "text/java_chars.hpp"
 #include "text/utf.hpp"
 

@@ -10,8 +10,8 @@
 #include "capi/lone_surrogate.hpp"
 #include "editjson/printer.hpp"
 #include "editjson/reader.hpp"
-#include "json/reader.hpp"
-#include "json/value.hpp"
+#include "json/json_reader.hpp"
+#include "json/json_value.hpp"
 #include "text/number_text.hpp"
 #include "text/utf.hpp"
 

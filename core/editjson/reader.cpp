@@ -4,7 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "json/reader.hpp"
+#include "json/json_parse_error.hpp"
+#include "json/json_reader.hpp"
 #include "text/java_chars.hpp"
 #include "text/number_text.hpp"
 #include "text/utf.hpp"
@@ -12,8 +13,6 @@
 namespace tarven::editjson {
 
 namespace {
-
-constexpr int max_depth = 1024;
 
 std::string unit_text(char16_t unit) {
     return java::utf16_to_utf8(std::u16string_view(&unit, 1));
@@ -219,7 +218,7 @@ Value parse_object(Cursor& cursor, int depth) {
 }
 
 Value parse_value(Cursor& cursor, int depth) {
-    if (depth > max_depth) {
+    if (depth > kJsonMaxDepth) {
         fail_at("Nesting is too deep", cursor.pos);
     }
     skip_whitespace_before_more(cursor);

@@ -10,7 +10,7 @@
 
 #include "editjson/printer.hpp"
 #include "editjson/reader.hpp"
-#include "json/reader.hpp"
+#include "json/json_reader.hpp"
 #include "text/utf.hpp"
 
 namespace {

@@ -14,7 +14,7 @@ struct Outcome {
     std::string message;  // the error record's message
 };
 
-Outcome apply(std::string_view json, std::string_view edits) {
+Outcome run_edits(std::string_view json, std::string_view edits) {
     tarven_buffer out{};
     tarven_error error{};
     error.struct_size = sizeof error;
@@ -109,7 +109,7 @@ const Case cases[] = {
 
 TEST(EditJsonApply, GivesTheStatusAndTextOfEveryCase) {
     for (const Case& c : cases) {
-        const Outcome outcome = apply(c.document, c.edits);
+        const Outcome outcome = run_edits(c.document, c.edits);
         EXPECT_EQ(outcome.status, c.status) << c.document << " with " << c.edits << ": " << outcome.message;
         EXPECT_EQ(c.status == 0 ? outcome.text : outcome.message, c.expected) << c.document << " with " << c.edits;
         if (c.status == 0) {
@@ -168,7 +168,7 @@ TEST(EditJsonApply, LongMessagesAreCutOnACharacterBoundary) {
     for (int i = 0; i < 300; ++i) {
         type += "\xC3\xA9";
     }
-    const Outcome outcome = apply("{}", R"([{"op":"set","path":["a"],"type":")" + type + R"("}])");
+    const Outcome outcome = run_edits("{}", R"([{"op":"set","path":["a"],"type":")" + type + R"("}])");
     EXPECT_EQ(outcome.status, TARVEN_E_INVALID_ARGUMENT);
     const std::string expected_start = "unknown edit type ";
     ASSERT_EQ(outcome.message.size(), 510u);  // 18 + 246 characters; 511 would split one

@@ -4,10 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editjson/reader.hpp"
 #include "utf16.hpp"
@@ -80,41 +79,52 @@ TEST(EditJsonPrinter, WriteValueIndentsForItsDepthWithoutFinalLineFeed) {
     EXPECT_EQ(out, "prefix [\n      1\n    ]");
 }
 
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string python_pretty(const std::filesystem::path& file) {
-    const std::string command = "python3 '" + std::string(TARVEN_TEST_DATA_DIR) + "/pretty_oracle.py' '" +
-                                file.string() + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) {
-        return {};
-    }
+std::string read_all(FILE* stream) {
     std::string out;
     char chunk[4096];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, pipe.get())) {
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, stream)) {
         out.append(chunk, got);
     }
     return out;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    return file ? read_all(file.get()) : std::string();
+}
+
+// Python's printing of each file, in order; empty when Python cannot run.
+std::vector<std::string> python_pretty(const std::vector<std::filesystem::path>& files) {
+    std::string command = "python3 '" + std::string(TARVEN_TEST_DATA_DIR) + "/pretty_oracle.py'";
+    for (const auto& file : files) {
+        command += " '" + file.string() + "'";
+    }
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
+    const std::string all = pipe ? read_all(pipe.get()) : std::string();
+    std::vector<std::string> printed;
+    for (std::size_t start = 0, end; (end = all.find('\0', start)) != std::string::npos; start = end + 1) {
+        printed.push_back(all.substr(start, end - start));
+    }
+    return printed;
 }
 
 // Python's own reader and indenting writer lay out these documents exactly
 // as the printer must (their numbers are in Python's canonical form and their
 // strings hold no \b or \f, where Python chooses other spellings).
 TEST(EditJsonPrinter, AgreesWithPythonsIndentedWriter) {
-    const std::filesystem::path fixtures = std::filesystem::path(TARVEN_TEST_DATA_DIR) / "pretty";
-    int compared = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(fixtures)) {
-        const std::string expected = python_pretty(entry.path());
-        if (expected.empty()) {
-            GTEST_SKIP() << "python3 is not available to print " << entry.path();
-        }
-        EXPECT_EQ(pretty(read_file(entry.path())), expected) << entry.path();
-        ++compared;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TARVEN_TEST_DATA_DIR) / "pretty")) {
+        files.push_back(entry.path());
     }
-    EXPECT_GE(compared, 4);
+    ASSERT_GE(files.size(), 4u);
+    const std::vector<std::string> expected = python_pretty(files);
+    if (expected.empty()) {
+        GTEST_SKIP() << "python3 could not be run as the oracle";
+    }
+    ASSERT_EQ(expected.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(pretty(read_file(files[i])), expected[i]) << files[i];
+    }
 }
 
 }  // namespace

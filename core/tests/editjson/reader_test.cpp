@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "json/reader.hpp"
+#include "json/json_reader.hpp"
 #include "utf16.hpp"
 
 namespace tarven::editjson {

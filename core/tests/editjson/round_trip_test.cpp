@@ -19,7 +19,7 @@ public:
     explicit TreeMaker(unsigned seed) : random_(seed) {}
 
     Value make(int depth) {
-        switch (pick(depth >= 6 ? 4 : 6)) {
+        switch (depth == 0 ? 4 + pick(2) : pick(depth >= 6 ? 4 : 6)) {
         case 0: return number();
         case 1: return string_node();
         case 2: {
@@ -32,7 +32,7 @@ public:
         case 4: {
             Value node;
             node.kind = Kind::array;
-            for (int count = pick(5); count > 0; --count) {
+            for (int count = pick(8); count > 0; --count) {
                 node.elements.push_back(make(depth + 1));
             }
             return node;
@@ -40,7 +40,7 @@ public:
         default: {
             Value node;
             node.kind = Kind::object;
-            for (int count = pick(5); count > 0; --count) {
+            for (int count = pick(8); count > 0; --count) {
                 std::string key = text() + std::to_string(count);  // distinct within the object
                 node.members.push_back(Member{std::move(key), make(depth + 1)});
             }
@@ -102,6 +102,7 @@ void expect_same_tree(const Value& a, const Value& b, const std::string& where) 
 }
 
 TEST(EditJsonRoundTrip, PrintedDocumentsReadBackIdentically) {
+    std::size_t printed_bytes = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         const Value tree = TreeMaker(seed).make(0);
         const std::string printed = write_pretty(tree);
@@ -109,8 +110,10 @@ TEST(EditJsonRoundTrip, PrintedDocumentsReadBackIdentically) {
         // three-byte form, which strict UTF-8 refuses.
         const Value again = parse(java::utf8_to_utf16(printed));
         expect_same_tree(tree, again, "seed " + std::to_string(seed));
+        printed_bytes += printed.size();
         EXPECT_EQ(write_pretty(again), printed);
     }
+    EXPECT_GT(printed_bytes, 100000u) << "the trees are too small to show much";
 }
 
 }  // namespace
