@@ -4,7 +4,7 @@ namespace tarven::editjson {
 
 namespace {
 
-void append_indent(std::string& out, int depth) {
+void append_indent(std::string& out, std::int32_t depth) {
     out.append(2 * static_cast<std::size_t>(depth), ' ');
 }
 
@@ -41,7 +41,7 @@ std::string json_escape(std::string_view bytes) {
     return escaped;
 }
 
-void write_value(std::string& out, const Value& node, int depth) {
+void write_value(std::string& out, const Value& node, std::int32_t depth) {
     switch (node.kind) {
     case Kind::object:
         if (node.members.empty()) {

@@ -2,6 +2,7 @@
 // Prints an order-keeping tree in one fixed layout: two-space indents, ": "
 // after keys, empty containers as "{}" and "[]", UTF-8 left readable.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,6 @@ std::string write_pretty(const Value& node);
 
 // Appends the node's text laid out for the given depth (0 at the top), with
 // no final line feed.
-void write_value(std::string& out, const Value& node, int depth);
+void write_value(std::string& out, const Value& node, std::int32_t depth);
 
 }  // namespace tarven::editjson

@@ -78,7 +78,7 @@ Value parse_number(Cursor& cursor) {
     return node;
 }
 
-Value parse_array(Cursor& cursor, int depth) {
+Value parse_array(Cursor& cursor, std::int32_t depth) {
     cursor.expect(u'[');
     Value node;
     node.kind = Kind::array;
@@ -177,7 +177,7 @@ std::string parse_string(Cursor& cursor) {
     }
 }
 
-Value parse_object(Cursor& cursor, int depth) {
+Value parse_object(Cursor& cursor, std::int32_t depth) {
     cursor.expect(u'{');
     Value node;
     node.kind = Kind::object;
@@ -217,7 +217,7 @@ Value parse_object(Cursor& cursor, int depth) {
     }
 }
 
-Value parse_value(Cursor& cursor, int depth) {
+Value parse_value(Cursor& cursor, std::int32_t depth) {
     if (depth > kJsonMaxDepth) {
         fail_at("Nesting is too deep", cursor.pos);
     }

@@ -4,6 +4,7 @@
 // value reader; input is UTF-16, and every position a message names is a
 // count of UTF-16 units. Every failure throws SyntaxError.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,11 @@ Value parse_object_text(std::u16string_view text);
 
 // The value at the cursor, leading whitespace included; the cursor moves past
 // it. The top-level value has depth 0, and a depth above 1024 is refused.
-Value parse_value(Cursor& cursor, int depth);
+Value parse_value(Cursor& cursor, std::int32_t depth);
 
 // The object whose '{' is at the cursor. A repeated key keeps its first place
 // and takes the last value.
-Value parse_object(Cursor& cursor, int depth);
+Value parse_object(Cursor& cursor, std::int32_t depth);
 
 // The UTF-8 text of the string literal whose opening quote is at the cursor;
 // a lone surrogate comes out in its three-byte form.
