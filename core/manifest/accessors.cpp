@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 #include "manifest/errors.hpp"
 #include "manifest/json_kinds.hpp"
 #include "manifest/text_rules.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 #include "time/local_date.hpp"
 
 namespace tarven {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 #include "manifest/brand_info.hpp"
 #include "manifest/brand_table.hpp"
 

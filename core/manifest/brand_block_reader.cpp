@@ -9,7 +9,7 @@
 #include "manifest/text_rules.hpp"
 #include "text/trim.hpp"
 #include "time/local_date.hpp"
-#include "uri/java_uri.hpp"
+#include "uri/uri_parts.hpp"
 
 namespace tarven {
 namespace {

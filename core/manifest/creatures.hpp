@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 
 namespace tarven {
 

@@ -2,7 +2,7 @@
 // fault throws ManifestError, which refuses the whole manifest.
 #pragma once
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 #include "manifest/manifest.hpp"
 
 namespace tarven::manifest_detail {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 
 namespace tarven {
 

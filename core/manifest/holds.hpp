@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 #include "time/local_date.hpp"
 
 namespace tarven {

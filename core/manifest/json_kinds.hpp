@@ -1,7 +1,7 @@
 // Kind tests on JSON values, shared by the manifest's readers.
 #pragma once
 
-#include "json/value.hpp"
+#include "json/json_value.hpp"
 
 namespace tarven::manifest_detail {
 

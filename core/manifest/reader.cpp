@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "json/parse.hpp"
-#include "json/value.hpp"
+#include "json/json_reader.hpp"
+#include "json/json_value.hpp"
 #include "manifest/accessors.hpp"
 #include "manifest/brand_block.hpp"
 #include "manifest/brand_table.hpp"

@@ -3,7 +3,7 @@
 #include "manifest/errors.hpp"
 #include "manifest/text_rules.hpp"
 #include "text/trim.hpp"
-#include "uri/java_uri.hpp"
+#include "uri/uri_parts.hpp"
 
 namespace tarven {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "json/writer.hpp"
+#include "json/json_writer.hpp"
 #include "manifest/errors.hpp"
 #include "manifest/reader.hpp"
 #include "time/local_date.hpp"

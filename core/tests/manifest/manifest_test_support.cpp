@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "json/parse.hpp"
-#include "json/writer.hpp"
+#include "json/json_reader.hpp"
+#include "json/json_writer.hpp"
 #include "text/number_text.hpp"
 #include "text/utf.hpp"
 
