@@ -1,5 +1,5 @@
 // Reading and writing a realistic update manifest of about 50 KB: seven
-// brands of five jars each, every optional block, and 50 creatures. The goal
+// brands of five jars each, every optional block, and 300 creatures. The goal
 // is parse plus write well under a millisecond.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,17 @@ std::string release_fields(const std::string& name, const std::string& ending, i
            ",\"sha256\":\"" + hex_digest(seed, 64) + "\"";
 }
 
+std::string creature_list(int count) {
+    std::string list = "\"creatures\":[";
+    for (int i = 0; i < count; ++i) {
+        list += std::string(i ? "," : "") + "{\"id\":\"creature_" + std::to_string(i) +
+                "\",\"name\":{\"en\":\"Creature number " + std::to_string(i) +
+                "\",\"ja\":\"\xE3\x81\x84\xE3\x81\x8D\xE3\x82\x82\xE3\x81\xAE\",\"de\":\"Wesen\","
+                "\"fr\":\"Cr\xC3\xA9\x61ture\"},\"dimension\":\"overworld\"}";
+    }
+    return list + "]";
+}
+
 std::string brand_block(const std::string& key, bool single_jar, int seed) {
     std::string block = "\"" + key + "\":{\"mod_id\":\"" + key + "\"," +
                         release_fields(key, single_jar ? ".jar" : ".zip", seed) + ",\"sha512\":\"" +
@@ -41,7 +52,9 @@ std::string brand_block(const std::string& key, bool single_jar, int seed) {
                  ".jar\",\"version\":\"2.4." + std::to_string(jar == 0 ? seed : jar) + "\",\"file_size\":" +
                  std::to_string(200000 + jar * 777) + ",\"sha256\":\"" + hex_digest(seed * 10 + jar, 64) + "\"}";
     }
-    return block + "},\"retired\":{\"date\":\"2026-12-01\",\"remove_after\":\"2027-03-01\","
+    block += "}";
+    if (key == "merrin") block += "," + creature_list(300);
+    return block + ",\"retired\":{\"date\":\"2026-12-01\",\"remove_after\":\"2027-03-01\","
                    "\"notice_url\":\"https://updates.example.net/notices/" +
            key + ".html\"}}";
 }
@@ -64,14 +77,7 @@ std::string realistic_manifest() {
     text += "\"plexor\":{\"mod_id\":\"plexor\"," + release_fields("plexor", ".jar", 21) + "},";
     text += "\"difficulty_lock\":{\"level\":\"ultra\",\"from\":\"2026-12-20\",\"until\":\"2027-01-06\"},";
     text += "\"spawn_lock\":{\"model\":\"merrin\",\"from\":\"2026-12-24\",\"until\":\"2026-12-27\"},";
-    text += "\"merrin\":{\"creatures\":[";
-    for (int i = 0; i < 50; ++i) {
-        text += std::string(i ? "," : "") + "{\"id\":\"creature_" + std::to_string(i) +
-                "\",\"name\":{\"en\":\"Creature " + std::to_string(i) +
-                "\",\"ja\":\"\xE3\x81\x84\xE3\x81\x8D\xE3\x82\x82\xE3\x81\xAE\",\"de\":\"Wesen\"},"
-                "\"dimension\":\"overworld\"}";
-    }
-    text += "]},\"fabric_api\":{\"mod_id\":\"fabric-api\"," + release_fields("fabric-api", ".jar", 30) +
+    text += "\"fabric_api\":{\"mod_id\":\"fabric-api\"," + release_fields("fabric-api", ".jar", 30) +
             ",\"sha512\":\"" + hex_digest(31, 128) + "\",\"source\":\"Fabric\"}}";
     return text;
 }

@@ -44,7 +44,7 @@ TEST(ManifestRefusals, FaultsInEssentialBlocksNameTheField) {
     const std::string hex(64, 'a');
     const struct {
         std::string_view path;
-        std::optional<std::string_view> value;
+        std::optional<std::string> value;
         std::string refusal;
     } cases[] = {
         {"pack.summary", "\"  \"", "Manifest is missing required field 'pack.summary'"},
