@@ -1,0 +1,327 @@
+#include "json/json_reader.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "text/java_chars.hpp"
+#include "text/number_text.hpp"
+#include "text/utf.hpp"
+
+namespace tarven {
+namespace {
+
+bool at_end(const JsonCursor& c) { return c.pos >= c.count; }
+
+char16_t peek(const JsonCursor& c) { return c.units[c.pos]; }
+
+std::u16string_view slice(const JsonCursor& c, std::uint64_t from, std::uint64_t to) {
+    return {c.units + from, static_cast<std::size_t>(to - from)};
+}
+
+std::string quote_unit(char16_t unit) { return java::utf16_to_utf8(std::u16string_view(&unit, 1)); }
+
+// Failures are built out of line so that the recursive readers keep small
+// stack frames: the deepest legal document recurses over a thousand times.
+[[noreturn, gnu::noinline, gnu::cold]] void fail_at(const char* what, std::uint64_t position) {
+    throw_json_parse_error(std::string(what) + " at " + json_position_text(position));
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void fail_with_unit(const char* before, char16_t unit, const char* after,
+                                                           std::uint64_t position) {
+    throw_json_parse_error(before + quote_unit(unit) + after + " at " + json_position_text(position));
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void fail_end_of_input() {
+    throw_json_parse_error("Unexpected end of input");
+}
+
+void skip_whitespace(JsonCursor& c) {
+    while (c.pos < c.count) {
+        const char16_t u = c.units[c.pos];
+        if (u == u' ' || u == u'\n' || u == u'\r' || u == u'\t') {
+            ++c.pos;
+        } else if ((u < 0x20 || u >= 0x1680) && java::is_whitespace(u)) {
+            ++c.pos;
+        } else {
+            return;
+        }
+    }
+}
+
+// Skips whitespace and fails when nothing follows.
+char16_t next_token(JsonCursor& c) {
+    skip_whitespace(c);
+    if (at_end(c)) fail_end_of_input();
+    return peek(c);
+}
+
+bool is_digit_unit(char16_t u) { return (u >= u'0' && u <= u'9') || (u >= 0x80 && java::digit10(u)); }
+
+void skip_digits(JsonCursor& c) {
+    while (!at_end(c) && is_digit_unit(peek(c))) ++c.pos;
+}
+
+[[gnu::noinline]] double read_number(JsonCursor& c) {
+    const std::uint64_t begin = c.pos;
+    if (peek(c) == u'-') ++c.pos;
+    skip_digits(c);
+    if (!at_end(c) && peek(c) == u'.') {
+        ++c.pos;
+        skip_digits(c);
+    }
+    if (!at_end(c) && (peek(c) == u'e' || peek(c) == u'E')) {
+        ++c.pos;
+        if (!at_end(c) && (peek(c) == u'+' || peek(c) == u'-')) ++c.pos;
+        skip_digits(c);
+    }
+    const std::u16string_view scanned = slice(c, begin, c.pos);
+
+    // Number texts are short and ASCII; spare the general conversion then.
+    char ascii[64];
+    std::string converted;
+    std::string_view text;
+    bool all_ascii = scanned.size() <= sizeof ascii;
+    for (std::size_t i = 0; all_ascii && i < scanned.size(); ++i) {
+        if (scanned[i] >= 0x80) {
+            all_ascii = false;
+        } else {
+            ascii[i] = static_cast<char>(scanned[i]);
+        }
+    }
+    if (all_ascii) {
+        text = std::string_view(ascii, scanned.size());
+    } else {
+        converted = java::utf16_to_utf8(scanned);
+        text = converted;
+    }
+    const auto number = java::parse_double(text);
+    if (!number) throw_json_parse_error("Invalid number literal '" + std::string(text) + "'");
+    return *number;
+}
+
+// The unit of a \u escape whose four units start at the cursor; Java's
+// Integer.parseInt(text, 16) rules, a sign included.
+char16_t read_unit_escape(JsonCursor& c) {
+    if (c.count - c.pos < 4) throw_json_parse_error("Truncated unicode escape");
+    const std::uint64_t first = c.pos;
+    const std::u16string_view four = slice(c, first, first + 4);
+    std::size_t i = 0;
+    bool negative = false;
+    if (four[0] == u'+' || four[0] == u'-') {
+        negative = four[0] == u'-';
+        i = 1;
+    }
+    std::int32_t value = 0;
+    for (; i < 4; ++i) {
+        const int digit = java::digit16(four[i]);
+        if (digit < 0) {
+            throw JsonParseError("Invalid unicode escape at " + json_position_text(first),
+                                 "For input string: \"" + java::utf16_to_utf8(four) + "\" under radix 16");
+        }
+        value = value * 16 + digit;
+    }
+    c.pos += 4;
+    if (negative) value = -value;
+    return static_cast<char16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
+}
+
+char16_t escaped_unit(char16_t u) {
+    switch (u) {
+        case u'"': return u'"';
+        case u'\\': return u'\\';
+        case u'/': return u'/';
+        case u'b': return 0x08;
+        case u'f': return 0x0C;
+        case u'n': return 0x0A;
+        case u'r': return 0x0D;
+        case u't': return 0x09;
+        default: return 0;
+    }
+}
+
+void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out);
+
+[[gnu::noinline]] void read_array(JsonCursor& c, std::int32_t depth, JsonValue& array) {
+    ++c.pos;  // '['
+    array.kind = JsonKind::array;
+    if (next_token(c) == u']') {
+        ++c.pos;
+        return;
+    }
+    while (true) {
+        // Read straight into the new element: no value travels through the frame.
+        read_value(c, depth + 1, array.elements.emplace_back());
+        const char16_t after = next_token(c);
+        ++c.pos;
+        if (after == u']') return;
+        if (after != u',') fail_at("Expected ',' or ']'", c.pos - 1);
+    }
+}
+
+// Repeated keys are found by scanning while an object is small and through a
+// hash index once it grows, so reading stays linear in the member count.
+class MemberIndex {
+public:
+    static constexpr std::size_t kScanLimit = 16;
+
+    // Position of the last member's key among the members before it, or the
+    // last member's own position when the key is new.
+    std::size_t find_last_key(const std::vector<JsonMember>& members) {
+        const std::size_t earlier = members.size() - 1;
+        const std::string& key = members.back().key;
+        if (earlier <= kScanLimit) {
+            for (std::size_t i = 0; i < earlier; ++i) {
+                if (members[i].key == key) return i;
+            }
+            return earlier;
+        }
+        if (!index_) {
+            index_ = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+            for (std::size_t i = 0; i < earlier; ++i) index_->emplace(members[i].key, i);
+        }
+        const auto [it, added] = index_->emplace(key, earlier);
+        return added ? earlier : it->second;
+    }
+
+private:
+    // Made only for large objects; kept out of the recursive frame.
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> index_;
+};
+
+[[gnu::noinline]] void read_object(JsonCursor& c, std::int32_t depth, JsonValue& object) {
+    ++c.pos;  // '{'
+    object.kind = JsonKind::object;
+    if (next_token(c) == u'}') {
+        ++c.pos;
+        return;
+    }
+    MemberIndex index;
+    auto& members = object.members;
+    while (true) {
+        if (next_token(c) != u'"') fail_at("Expected string key", c.pos);
+        JsonMember& member = members.emplace_back();
+        member.key = parse_json_string(c);
+        skip_whitespace(c);
+        c.expect(u':');
+        read_value(c, depth + 1, member.value);
+        const std::size_t at = index.find_last_key(members);
+        if (at + 1 < members.size()) {
+            members[at].value = std::move(member.value);
+            members.pop_back();
+        }
+        const char16_t after = next_token(c);
+        ++c.pos;
+        if (after == u'}') return;
+        if (after != u',') fail_at("Expected ',' or '}'", c.pos - 1);
+    }
+}
+
+[[gnu::noinline]] void read_literal(JsonCursor& c, const char* literal, std::size_t length, JsonValue& out) {
+    c.expect_literal(literal, length);
+    if (literal[0] != 'n') {
+        out.kind = JsonKind::boolean;
+        out.boolean = literal[0] == 't';
+    }
+}
+
+void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out) {
+    if (depth > kJsonMaxDepth) fail_at("Nesting is too deep", c.pos);
+    const char16_t first = next_token(c);
+    switch (first) {
+        case u'"':
+            out.kind = JsonKind::string;
+            out.text = parse_json_string(c);
+            return;
+        case u'[': return read_array(c, depth, out);
+        case u'{': return read_object(c, depth, out);
+        case u't': return read_literal(c, "true", 4, out);
+        case u'f': return read_literal(c, "false", 5, out);
+        case u'n': return read_literal(c, "null", 4, out);
+        default:
+            if (first == u'-' || is_digit_unit(first)) {
+                out.kind = JsonKind::number;
+                out.number = read_number(c);
+                return;
+            }
+            fail_with_unit("Unexpected character '", first, "'", c.pos);
+    }
+}
+
+JsonValue parse_whole(std::u16string_view units) {
+    JsonCursor cursor{units.size(), units.data(), 0};
+    skip_whitespace(cursor);
+    JsonValue value;
+    read_value(cursor, 0, value);
+    skip_whitespace(cursor);
+    if (!at_end(cursor)) fail_at("Unexpected trailing content", cursor.pos);
+    return value;
+}
+
+}  // namespace
+
+void JsonCursor::expect(char16_t unit) {
+    if (pos < count && units[pos] == unit) {
+        ++pos;
+        return;
+    }
+    fail_with_unit("Expected '", unit, "'", pos);
+}
+
+void JsonCursor::expect_literal(const char* literal, std::size_t length) {
+    bool matches = count - pos >= length;
+    for (std::size_t i = 0; matches && i < length; ++i) matches = units[pos + i] == static_cast<char16_t>(literal[i]);
+    if (!matches) fail_at(("Expected literal '" + std::string(literal, length) + "'").c_str(), pos);
+    pos += length;
+}
+
+JsonValue parse_json_object(std::u16string_view units) {
+    JsonValue value = parse_whole(units);
+    if (value.kind != JsonKind::object) throw_json_parse_error("Expected a JSON object at the top level");
+    return value;
+}
+
+JsonValue parse_json(std::u16string_view units) { return parse_whole(units); }
+
+JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth) {
+    JsonValue value;
+    read_value(cursor, depth, value);
+    return value;
+}
+
+std::string parse_json_string(JsonCursor& cursor) {
+    cursor.expect(u'"');
+    // Plain runs are copied as they are; units are converted to UTF-8 once,
+    // at the closing quote, so that an escaped surrogate pair joins up.
+    std::u16string collected;
+    std::uint64_t run_begin = cursor.pos;
+    while (true) {
+        std::uint64_t p = cursor.pos;
+        while (p < cursor.count && cursor.units[p] != u'"' && cursor.units[p] != u'\\') ++p;
+        cursor.pos = p;
+        if (at_end(cursor)) throw_json_parse_error("Unterminated string");
+        if (peek(cursor) == u'"') {
+            const std::u16string_view tail = slice(cursor, run_begin, cursor.pos);
+            ++cursor.pos;
+            if (collected.empty()) return java::utf16_to_utf8(tail);
+            collected += tail;
+            return java::utf16_to_utf8(collected);
+        }
+        collected += slice(cursor, run_begin, cursor.pos);
+        ++cursor.pos;  // the backslash
+        if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
+        const char16_t kind = peek(cursor);
+        ++cursor.pos;
+        if (kind == u'u') {
+            collected.push_back(read_unit_escape(cursor));
+        } else {
+            const char16_t unit = escaped_unit(kind);
+            if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
+            collected.push_back(unit);
+        }
+        run_begin = cursor.pos;
+    }
+}
+
+}  // namespace tarven

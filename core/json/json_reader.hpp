@@ -1,0 +1,45 @@
+// Reads JSON text, given as UTF-16 units, into a JsonValue. Differences from
+// RFC 8259: Java whitespace between tokens, raw control characters allowed in
+// strings, a sign allowed in a \u escape, Unicode digits scanned in numbers
+// (and then refused by the number rules), nesting limited to depth 1024, and a
+// repeated key replacing the earlier value in the earlier place. Failures
+// throw JsonParseError with positions counted in UTF-16 units from 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "json/json_parse_error.hpp"
+#include "json/json_value.hpp"
+
+namespace tarven {
+
+// The reader's input; `units` is not owned.
+struct JsonCursor {
+    std::uint64_t count = 0;
+    const char16_t* units = nullptr;
+    std::uint64_t pos = 0;
+
+    // Consumes `unit` or throws "Expected 'C' at position N".
+    void expect(char16_t unit);
+    // Consumes the ASCII literal or throws "Expected literal 'L' at position N".
+    void expect_literal(const char* literal, std::size_t length);
+};
+
+// The deepest value depth read; one level deeper fails.
+inline constexpr std::int32_t kJsonMaxDepth = 1024;
+
+// A whole text holding one JSON object.
+JsonValue parse_json_object(std::u16string_view units);
+
+// A whole text holding one JSON value of any kind.
+JsonValue parse_json(std::u16string_view units);
+
+// One value at the cursor, with its leading whitespace; the cursor ends after it.
+JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth);
+
+// A string literal whose opening quote is at the cursor, as UTF-8.
+std::string parse_json_string(JsonCursor& cursor);
+
+}  // namespace tarven
