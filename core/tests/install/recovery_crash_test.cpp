@@ -48,7 +48,11 @@ TEST(RecoveryCrash, ARecoveryCutShortAtAnyFileCallIsFinishedByTheNext) {
     ASSERT_TRUE(recover_interrupted_commits(Fs(reference.context()), reference_mods));
     const int calls = reference.fs.call_count();
     const test::FolderSnapshot expected = test::snapshot_of(reference_mods);
-    ASSERT_EQ(expected.size(), 5u) << test::describe(expected);
+    const test::FolderSnapshot undone_and_finished = {{"merrin-1.2.jar", "file:merrin 1.2"},
+                                                      {"lib.jar", "file:lib 1"},
+                                                      {"zenth-2.jar", "file:zenth 2"},
+                                                      {"player.jar", "file:player's own"}};
+    ASSERT_EQ(expected, undone_and_finished) << test::describe(expected);
 
     for (int crash_at = 1; crash_at <= calls; ++crash_at) {
         SCOPED_TRACE("crash at file call " + std::to_string(crash_at) + " of " + std::to_string(calls));
