@@ -1,0 +1,123 @@
+// A decorator over a file service (by default the Linux one) that logs every
+// call and can fail, crash or refuse chosen calls.
+//
+//   tarven::test::FaultInjectingFs fs;          // over the Linux file service
+//   fs.fail_call(3, TARVEN_SERVICE_IO_ERROR);   // the third call fails
+//   fs.fail_matching(FsMember::rename, ".jar", TARVEN_SERVICE_ACCESS_DENIED);
+//   fs.confine_to(dir.path());                  // mutating calls must stay inside
+//   ... hand fs.record() to a context, run the code under test ...
+//   fs.calls()                                  // what was called, in order
+//
+// Crashing: `crash_at(n)` makes call n end the process with _exit(86) before
+// it is performed; this works only inside `run_in_child` (forked_child.hpp).
+//
+// Calls are numbered from 1 in the order they arrive, counting every member.
+// An injected failure is returned without performing the call, except for
+// close and unlock, which free their handle whatever the status.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <tarven/host_services.h>
+
+namespace tarven::test {
+
+enum class FsMember {
+    open, read, write, sync, close, file_size, rename, remove, make_dirs, free_space, lock,
+    unlock, stat_kind, list_dir, remove_dir, read_at, same_file,
+};
+
+std::string_view member_name(FsMember member) noexcept;
+
+struct FsCall {
+    int number = 0;
+    FsMember member = FsMember::open;
+    // The path, or for a handle the path it was opened or locked with.
+    std::string path;
+    // The second path of rename (the target) and same_file.
+    std::string second_path;
+    // The mode of open; 0 otherwise.
+    std::uint32_t mode = 0;
+    // What the call returned to the caller.
+    int status = 0;
+    // True when the status was injected rather than performed.
+    bool injected = false;
+
+    // Whether the call may change the file system: open for writing, write,
+    // rename, remove, make_dirs, remove_dir and lock (which may create its file).
+    bool mutating() const noexcept;
+};
+
+// "#3 rename /a -> /b = 6 (injected)": for failure messages.
+std::string describe(const FsCall& call);
+
+class FaultInjectingFs {
+public:
+    // Decorates `inner`, whose members and user pointer stay valid meanwhile.
+    explicit FaultInjectingFs(const tarven_fs_service& inner);
+    // Decorates the Linux file service.
+    FaultInjectingFs();
+    FaultInjectingFs(const FaultInjectingFs&) = delete;
+    FaultInjectingFs& operator=(const FaultInjectingFs&) = delete;
+
+    // The decorating record: all seventeen members, `user` pointing at this
+    // object. `struct_size` 112 gives a host of the interface before 0.3.
+    tarven_fs_service record(std::uint32_t struct_size = TARVEN_FS_SERVICE_SIZE);
+
+    // Call number `number` answers `status` instead of being performed.
+    void fail_call(int number, int status);
+    // Every call of `member` whose path (either path, for rename and
+    // same_file) ends with `path_suffix` answers `status`; an empty suffix
+    // matches every path. `times` limits how often it fires (-1: always).
+    void fail_matching(FsMember member, std::string path_suffix, int status, int times = -1);
+    // Call number `number` ends the process with _exit(86) before it runs.
+    void crash_at(int number);
+    // Every mutating call must stay inside `root` (compared after making the
+    // path absolute and resolving "." and ".." as text); one that leaves it is
+    // a test failure and answers access denied without being performed.
+    void confine_to(std::string root);
+    // free_space answers `bytes` without asking the inner service.
+    void set_free_space(std::optional<std::uint64_t> bytes);
+    // Forgets every fault, the confinement and the free-space answer.
+    void clear_faults();
+
+    const std::vector<FsCall>& calls() const noexcept { return calls_; }
+    int call_count() const noexcept { return count_; }
+    std::vector<FsCall> mutating_calls() const;
+    // Empties the log and restarts the numbering at 1.
+    void reset_log();
+    // One line per call, for failure messages.
+    std::string describe_log() const;
+
+private:
+    friend struct FaultInjectingFsMembers;
+
+    struct Match {
+        FsMember member;
+        std::string suffix;
+        int status;
+        int remaining;
+    };
+
+    template <class Perform>
+    std::int32_t intercept(FsCall call, bool always_perform, Perform&& perform);
+    std::optional<int> injected_status(const FsCall& call);
+    bool inside_root(const FsCall& call) const;
+
+    tarven_fs_service inner_;
+    std::vector<FsCall> calls_;
+    int count_ = 0;
+    std::unordered_map<int, int> failing_calls_;
+    std::vector<Match> matches_;
+    std::optional<int> crash_number_;
+    std::optional<std::string> root_;
+    std::optional<std::uint64_t> free_space_;
+    std::unordered_map<void*, std::string> handles_;
+};
+
+}  // namespace tarven::test
