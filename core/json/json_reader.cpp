@@ -1,5 +1,6 @@
 #include "json/json_reader.hpp"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,21 @@ char16_t next_token(JsonCursor& c) {
     skip_whitespace(c);
     if (at_end(c)) fail_end_of_input();
     return peek(c);
+}
+
+// Skips whole blocks of four units that hold neither '"' nor '\\', testing
+// the four 16-bit lanes of a 64-bit word at once.
+std::uint64_t skip_plain_units(const char16_t* units, std::uint64_t p, std::uint64_t count) {
+    constexpr std::uint64_t kOnes = 0x0001000100010001u;
+    constexpr std::uint64_t kHighs = 0x8000800080008000u;
+    const auto has_zero_lane = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (count - p >= 4) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, units + p, sizeof block);
+        if (has_zero_lane(block ^ (kOnes * u'"')) != 0 || has_zero_lane(block ^ (kOnes * u'\\')) != 0) break;
+        p += 4;
+    }
+    return p;
 }
 
 bool is_digit_unit(char16_t u) { return (u >= u'0' && u <= u'9') || (u >= 0x80 && java::digit10(u)); }
@@ -150,6 +166,7 @@ void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out);
         ++c.pos;
         return;
     }
+    array.elements.reserve(4);
     while (true) {
         // Read straight into the new element: no value travels through the frame.
         read_value(c, depth + 1, array.elements.emplace_back());
@@ -199,6 +216,7 @@ private:
     }
     MemberIndex index;
     auto& members = object.members;
+    members.reserve(4);  // most objects are small: spare their first regrowths
     while (true) {
         if (next_token(c) != u'"') fail_at("Expected string key", c.pos);
         JsonMember& member = members.emplace_back();
@@ -298,7 +316,10 @@ std::string parse_json_string(JsonCursor& cursor) {
     std::uint64_t run_begin = cursor.pos;
     while (true) {
         std::uint64_t p = cursor.pos;
-        while (p < cursor.count && cursor.units[p] != u'"' && cursor.units[p] != u'\\') ++p;
+        const char16_t* const units = cursor.units;
+        const std::uint64_t count = cursor.count;
+        p = skip_plain_units(units, p, count);
+        while (p < count && units[p] != u'"' && units[p] != u'\\') ++p;
         cursor.pos = p;
         if (at_end(cursor)) throw_json_parse_error("Unterminated string");
         if (peek(cursor) == u'"') {

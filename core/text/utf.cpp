@@ -2,128 +2,175 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tarven::java {
 namespace {
 
 constexpr bool is_continuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 
-void push_pair(std::u16string& out, std::uint32_t code_point) {
+// Writes the surrogate pair of a code point above U+FFFF.
+char16_t* put_pair(char16_t* out, std::uint32_t code_point) {
     const std::uint32_t offset = code_point - 0x10000u;
-    out.push_back(static_cast<char16_t>(0xD800u + (offset >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00u + (offset & 0x3FFu)));
+    out[0] = static_cast<char16_t>(0xD800u + (offset >> 10));
+    out[1] = static_cast<char16_t>(0xDC00u + (offset & 0x3FFu));
+    return out + 2;
+}
+
+bool starts_pair(std::u16string_view units, std::size_t i) {
+    return units[i] >= 0xD800u && units[i] <= 0xDBFFu && i + 1 < units.size() && units[i + 1] >= 0xDC00u &&
+           units[i + 1] <= 0xDFFFu;
 }
 
 }  // namespace
 
+// Both decoders size the output to one unit per input byte first, which is
+// always enough (four bytes give at most two units), write through a pointer
+// and cut the output to what was written.
 bool utf8_to_utf16_strict(std::string_view bytes, std::u16string& out) {
-    out.clear();
-    out.reserve(bytes.size());
+    out.resize(bytes.size());
+    char16_t* const begin = out.data();
+    char16_t* w = begin;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
+    bool ok = true;
     while (i < n) {
         const unsigned char lead = p[i];
         if (lead < 0x80u) {
-            // Runs of ASCII are the common case in JSON and names.
-            std::size_t j = i;
-            while (j < n && p[j] < 0x80u) ++j;
-            const std::size_t old = out.size();
-            out.resize(old + (j - i));
-            for (std::size_t k = i; k < j; ++k) out[old + (k - i)] = static_cast<char16_t>(p[k]);
-            i = j;
-            continue;
-        }
-        if (lead >= 0xC2u && lead <= 0xDFu) {
-            if (n - i < 2 || !is_continuation(p[i + 1])) return false;
-            out.push_back(static_cast<char16_t>((lead & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu)));
+            // Eight ASCII bytes at a time while they last.
+            std::uint64_t block = 0;
+            while (n - i >= 8 && (std::memcpy(&block, p + i, 8), (block & 0x8080808080808080u) == 0)) {
+                for (int k = 0; k < 8; ++k) w[k] = p[i + static_cast<std::size_t>(k)];
+                w += 8;
+                i += 8;
+            }
+            if (i < n && p[i] < 0x80u) {
+                *w++ = p[i];
+                ++i;
+            }
+        } else if (lead >= 0xC2u && lead <= 0xDFu) {
+            if (n - i < 2 || !is_continuation(p[i + 1])) {
+                ok = false;
+                break;
+            }
+            *w++ = static_cast<char16_t>((lead & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu));
             i += 2;
         } else if (lead >= 0xE0u && lead <= 0xEFu) {
-            if (n - i < 3 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2])) return false;
+            if (n - i < 3 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2])) {
+                ok = false;
+                break;
+            }
             const std::uint32_t v = (lead & 0x0Fu) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
-            if (v < 0x800u || (v >= 0xD800u && v <= 0xDFFFu)) return false;
-            out.push_back(static_cast<char16_t>(v));
+            if (v < 0x800u || (v >= 0xD800u && v <= 0xDFFFu)) {
+                ok = false;
+                break;
+            }
+            *w++ = static_cast<char16_t>(v);
             i += 3;
         } else if (lead >= 0xF0u && lead <= 0xF4u) {
             if (n - i < 4 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2]) ||
                 !is_continuation(p[i + 3])) {
-                return false;
+                ok = false;
+                break;
             }
             const std::uint32_t v = (lead & 0x07u) << 18 | (p[i + 1] & 0x3Fu) << 12 |
                                     (p[i + 2] & 0x3Fu) << 6 | (p[i + 3] & 0x3Fu);
-            if (v < 0x10000u || v > 0x10FFFFu) return false;
-            push_pair(out, v);
+            if (v < 0x10000u || v > 0x10FFFFu) {
+                ok = false;
+                break;
+            }
+            w = put_pair(w, v);
             i += 4;
         } else {
-            return false;
+            ok = false;
+            break;
         }
     }
-    return true;
+    out.resize(static_cast<std::size_t>(w - begin));
+    return ok;
 }
 
 std::u16string utf8_to_utf16(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* const begin = out.data();
+    char16_t* w = begin;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     while (i < n) {
         const unsigned char lead = p[i];
         if (lead < 0x80u) {
-            out.push_back(static_cast<char16_t>(lead));
+            *w++ = lead;
             i += 1;
         } else if (lead <= 0xDFu) {
-            const std::uint32_t v = i + 1 < n ? ((lead & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu)) : (lead & 0x1Fu);
-            out.push_back(static_cast<char16_t>(v));
+            *w++ = static_cast<char16_t>(i + 1 < n ? ((lead & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu)) : (lead & 0x1Fu));
             i += 2;
         } else if (lead <= 0xEFu) {
             std::uint32_t v = lead & 0x0Fu;
             for (std::size_t k = 1; k <= 2 && i + k < n; ++k) v = v << 6 | (p[i + k] & 0x3Fu);
-            out.push_back(static_cast<char16_t>(v));
+            *w++ = static_cast<char16_t>(v);
             i += 3;
         } else {
             std::uint32_t v = lead & 0x07u;
             std::size_t taken = 0;
             for (std::size_t k = 1; k <= 3 && i + k < n; ++k, ++taken) v = v << 6 | (p[i + k] & 0x3Fu);
             if (taken == 3 && v > 0xFFFFu) {
-                push_pair(out, v);
+                w = put_pair(w, v);
             } else {
-                out.push_back(static_cast<char16_t>(v & 0xFFFFu));
+                *w++ = static_cast<char16_t>(v & 0xFFFFu);
             }
             i += 4;
         }
     }
+    out.resize(static_cast<std::size_t>(w - begin));
     return out;
 }
 
 void append_utf16_as_utf8(std::string& out, std::u16string_view units) {
     const std::size_t n = units.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t ascii = 0;
+    while (ascii < n && units[ascii] < 0x80u) ++ascii;
+    if (ascii == n) {
+        // Mostly the whole text: a plain narrowing copy.
+        const std::size_t old = out.size();
+        out.resize(old + n);
+        char* w = out.data() + old;
+        for (std::size_t i = 0; i < n; ++i) w[i] = static_cast<char>(units[i]);
+        return;
+    }
+    // Three bytes per unit always suffice (a pair of units takes four).
+    const std::size_t old = out.size();
+    out.resize(old + ascii + 3 * (n - ascii));
+    char* const start = out.data() + old;
+    for (std::size_t i = 0; i < ascii; ++i) start[i] = static_cast<char>(units[i]);
+    auto* w = reinterpret_cast<unsigned char*>(start + ascii);
+    for (std::size_t i = ascii; i < n; ++i) {
         const std::uint32_t u = units[i];
         if (u < 0x80u) {
-            out.push_back(static_cast<char>(u));
+            *w++ = static_cast<unsigned char>(u);
         } else if (u < 0x800u) {
-            out.push_back(static_cast<char>(0xC0u | u >> 6));
-            out.push_back(static_cast<char>(0x80u | (u & 0x3Fu)));
-        } else if (u >= 0xD800u && u <= 0xDBFFu && i + 1 < n && units[i + 1] >= 0xDC00u &&
-                   units[i + 1] <= 0xDFFFu) {
+            *w++ = static_cast<unsigned char>(0xC0u | u >> 6);
+            *w++ = static_cast<unsigned char>(0x80u | (u & 0x3Fu));
+        } else if (starts_pair(units, i)) {
             const std::uint32_t c = 0x10000u + ((u - 0xD800u) << 10) + (units[i + 1] - 0xDC00u);
-            out.push_back(static_cast<char>(0xF0u | c >> 18));
-            out.push_back(static_cast<char>(0x80u | (c >> 12 & 0x3Fu)));
-            out.push_back(static_cast<char>(0x80u | (c >> 6 & 0x3Fu)));
-            out.push_back(static_cast<char>(0x80u | (c & 0x3Fu)));
+            *w++ = static_cast<unsigned char>(0xF0u | c >> 18);
+            *w++ = static_cast<unsigned char>(0x80u | (c >> 12 & 0x3Fu));
+            *w++ = static_cast<unsigned char>(0x80u | (c >> 6 & 0x3Fu));
+            *w++ = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
             ++i;
         } else {
-            out.push_back(static_cast<char>(0xE0u | u >> 12));
-            out.push_back(static_cast<char>(0x80u | (u >> 6 & 0x3Fu)));
-            out.push_back(static_cast<char>(0x80u | (u & 0x3Fu)));
+            // Any other unit, a lone surrogate included, takes three bytes.
+            *w++ = static_cast<unsigned char>(0xE0u | u >> 12);
+            *w++ = static_cast<unsigned char>(0x80u | (u >> 6 & 0x3Fu));
+            *w++ = static_cast<unsigned char>(0x80u | (u & 0x3Fu));
         }
     }
+    out.resize(static_cast<std::size_t>(reinterpret_cast<char*>(w) - out.data()));
 }
 
 std::string utf16_to_utf8(std::u16string_view units) {
     std::string out;
-    out.reserve(units.size());
     append_utf16_as_utf8(out, units);
     return out;
 }

@@ -11,7 +11,8 @@ namespace tarven::java {
 
 // Decodes well-formed UTF-8 (RFC 3629: no overlong forms, no encoded
 // surrogates, nothing above U+10FFFF). Gives true with the units in `out`, or
-// false at the first faulty sequence; `out` then holds an undefined prefix.
+// false at the first faulty sequence; `out` then holds the units decoded
+// before it, which callers discard.
 bool utf8_to_utf16_strict(std::string_view bytes, std::u16string& out);
 
 // Decodes any byte string without checking it: overlong forms give their

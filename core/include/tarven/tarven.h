@@ -212,4 +212,7 @@ TARVEN_STATIC_ASSERT(sizeof(tarven_buffer) == 16, "tarven_buffer is 16 bytes");
 TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length at 8");
 #endif
 
+/* The entry points of single subsystems, each documented in its own header. */
+#include <tarven/editjson.h>
+
 #endif /* TARVEN_TARVEN_H */

@@ -132,6 +132,20 @@ TEST(JsonReader, StringsAndEscapes) {
     }
 }
 
+// The string scanner steps over blocks of units; an escape or the closing
+// quote must be found at every offset within a block.
+TEST(JsonReader, EscapesAndQuotesAtEveryOffset) {
+    for (std::size_t before = 0; before < 10; ++before) {
+        for (std::size_t after = 0; after < 6; ++after) {
+            const std::string a(before, 'a');
+            const std::string b(after, 'b');
+            EXPECT_EQ(read("\"" + a + "\\n" + b + "\"").text, a + "\n" + b);
+            EXPECT_EQ(read("\"" + a + "\\\"" + b + "\"").text, a + "\"" + b);
+            EXPECT_EQ(read("[\"" + a + "\",\"" + b + "\"]").elements[1].text, b);
+        }
+    }
+}
+
 TEST(JsonReader, RawHighSurrogateThenEscapedLowJoinUp) {
     std::u16string units = u"\"";
     units.push_back(0xD83D);

@@ -1,0 +1,120 @@
+// Reading whole documents: strict UTF-8 decoding plus the JSON reader, against
+// nlohmann-json's DOM parser on the same bytes. Target: at least twice its
+// throughput on both documents.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <string>
+
+#include "json/json_reader.hpp"
+#include "text/utf.hpp"
+
+namespace {
+
+// About 1 MB shaped like release notes: many objects of short and long
+// strings, a few escapes and non-ASCII letters.
+const std::string& string_heavy_document() {
+    static const std::string document = [] {
+        std::mt19937_64 random(1);
+        static const char* const kWords[] = {"fixed", "crash", "when", "loading", "world", "Grüße", "шейдер",
+                                             "改善", "the", "mod", "list", "\\\"quoted\\\"", "tab\\there", "ok"};
+        std::string out = "{\"releases\":[";
+        for (int i = 0; out.size() < 1'000'000; ++i) {
+            if (i > 0) out += ',';
+            out += "{\"version\":\"1." + std::to_string(i) + ".0\",\"date\":\"2026-01-01\",\"notes\":[";
+            for (int n = 0; n < 4; ++n) {
+                if (n > 0) out += ',';
+                out += '"';
+                for (int w = 0; w < 12; ++w) {
+                    out += kWords[random() % std::size(kWords)];
+                    out += ' ';
+                }
+                out += '"';
+            }
+            out += "]}";
+        }
+        out += "]}";
+        return out;
+    }();
+    return document;
+}
+
+// About 10 MB in one flat array of numbers: integers, short decimals and
+// full-precision doubles. Every element is a whole JsonValue (96 bytes), so
+// this one is bound by first-touch page faults of the fresh memory.
+const std::string& number_heavy_document() {
+    static const std::string document = [] {
+        std::mt19937_64 random(2);
+        std::uniform_real_distribution<double> real(-1e6, 1e6);
+        std::string out = "[";
+        for (int i = 0; out.size() < 10'000'000; ++i) {
+            if (i > 0) out += ',';
+            switch (i % 3) {
+                case 0: out += std::to_string(random() % 100000); break;
+                case 1: out += std::to_string(static_cast<int>(random() % 10000)) + "." + std::to_string(random() % 100); break;
+                default: {
+                    char buffer[32];
+                    std::snprintf(buffer, sizeof buffer, "%.17g", real(random));
+                    out += buffer;
+                }
+            }
+        }
+        out += "]";
+        return out;
+    }();
+    return document;
+}
+
+// About 10 MB of records of numbers, the shape of per-file facts and stats.
+const std::string& number_records_document() {
+    static const std::string document = [] {
+        std::mt19937_64 random(4);
+        std::uniform_real_distribution<double> real(0, 1e4);
+        std::string out = "{\"rows\":[";
+        char buffer[256];
+        for (int i = 0; out.size() < 10'000'000; ++i) {
+            std::snprintf(buffer, sizeof buffer,
+                          "%s{\"id\":%d,\"size\":%llu,\"x\":%.6f,\"y\":%.6f,\"z\":%.17g,\"t\":[%d,%d,%d]}",
+                          i > 0 ? "," : "", i, static_cast<unsigned long long>(random() % 100000000), real(random),
+                          real(random), real(random), static_cast<int>(random() % 1000),
+                          static_cast<int>(random() % 1000), static_cast<int>(random() % 1000));
+            out += buffer;
+        }
+        out += "]}";
+        return out;
+    }();
+    return document;
+}
+
+void read_with_core(benchmark::State& state, const std::string& document) {
+    std::u16string units;
+    for (auto _ : state) {
+        tarven::java::utf8_to_utf16_strict(document, units);
+        benchmark::DoNotOptimize(tarven::parse_json(units));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(document.size()));
+}
+
+void read_with_nlohmann(benchmark::State& state, const std::string& document) {
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(document));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(document.size()));
+}
+
+void BM_CoreRead_StringHeavy1MB(benchmark::State& state) { read_with_core(state, string_heavy_document()); }
+void BM_NlohmannRead_StringHeavy1MB(benchmark::State& state) { read_with_nlohmann(state, string_heavy_document()); }
+void BM_CoreRead_NumberHeavy10MB(benchmark::State& state) { read_with_core(state, number_heavy_document()); }
+void BM_NlohmannRead_NumberHeavy10MB(benchmark::State& state) { read_with_nlohmann(state, number_heavy_document()); }
+
+void BM_CoreRead_NumberRecords10MB(benchmark::State& state) { read_with_core(state, number_records_document()); }
+void BM_NlohmannRead_NumberRecords10MB(benchmark::State& state) { read_with_nlohmann(state, number_records_document()); }
+
+BENCHMARK(BM_CoreRead_StringHeavy1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannRead_StringHeavy1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreRead_NumberHeavy10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannRead_NumberHeavy10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreRead_NumberRecords10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannRead_NumberRecords10MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
