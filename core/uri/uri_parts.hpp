@@ -1,8 +1,7 @@
 #pragma once
 // Addresses judged by the grammar of Java's java.net.URI: RFC 2396 with
-// bracketed IPv6 literals (RFC 2732) and Java's relaxations. The manifest
-// checks use it to accept https addresses exactly as the publisher's Java
-// tools do.
+// bracketed IPv6 literals (RFC 2732) and Java's relaxations, so that an
+// address in the manifest is accepted exactly when Java's URI class takes it.
 
 #include <cstdint>
 #include <optional>
