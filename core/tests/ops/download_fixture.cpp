@@ -64,6 +64,7 @@ tarven_op* DownloadTest::create() {
     params_.dest_path = view_of(dest_);
     params_.sha256_hex = view_of(sha256_);
     params_.sha512_hex = view_of(sha512_);
+    params_.user_agent = view_of(agent_);
     tarven_error error;
     tarven_error_init(&error);
     const int status = tarven_op_download(host_.context(), &params_, &op_, &error);

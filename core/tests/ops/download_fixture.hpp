@@ -56,6 +56,7 @@ protected:
     std::string dest_;
     std::string sha256_;
     std::string sha512_;
+    std::string agent_;
     tarven_download_params params_{};
     std::vector<ProgressReport> progress_;
     tarven_op* op_ = nullptr;
