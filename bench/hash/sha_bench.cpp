@@ -1,6 +1,7 @@
 // SHA-256 and SHA-512 throughput on one 256 MiB message, next to coreutils'
 // sha256sum and sha512sum hashing the same bytes from a file in the page
-// cache. The goal is to be at least as fast as coreutils.
+// cache. The goal is to be at least as fast as coreutils; the portable
+// rounds are measured on their own for processors without the faster forms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "hash/sha256.hpp"
 #include "hash/sha256_compress.hpp"
 #include "hash/sha512.hpp"
+#include "hash/sha512_compress.hpp"
 
 namespace {
 
@@ -67,6 +69,16 @@ void sha256_portable_rounds(benchmark::State& state) {
     set_throughput(state);
 }
 
+void sha512_portable_rounds(benchmark::State& state) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(message().data());
+    for (auto _ : state) {
+        std::uint64_t chaining[8] = {};
+        tarven::detail::sha512_compress_portable(chaining, bytes, message_size / 128);
+        benchmark::DoNotOptimize(chaining);
+    }
+    set_throughput(state);
+}
+
 void sha512_in_memory(benchmark::State& state) {
     const std::string& bytes = message();
     for (auto _ : state) {
@@ -96,4 +108,5 @@ BENCHMARK(sha256_in_memory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 BENCHMARK(sha256_portable_rounds)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(coreutils_sha256sum)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(sha512_in_memory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(sha512_portable_rounds)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(coreutils_sha512sum)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -1,0 +1,173 @@
+#include "install/mods_folder_lock.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "support/test_host.hpp"
+
+extern char** environ;
+
+namespace tarven::inst {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::uint32_t short_timeout_ms = 300;
+constexpr const char* busy_sentence =
+    "Another Tarven install is writing to the mods folder right now; try again in a moment.";
+
+// Tries to take the lock; returns the LockedError's sentence, or none when
+// the lock was taken (and released again at once).
+std::optional<std::string> attempt(const Fs& fs, const std::string& path, std::uint32_t timeout_ms) {
+    try {
+        const ModsFolderLock lock(fs, path, timeout_ms);
+        return std::nullopt;
+    } catch (const LockedError& error) {
+        EXPECT_EQ(error.kind(), 3);
+        return std::string(error.what());
+    }
+}
+
+// util-linux flock(1) holding a lock file from another process until killed.
+class ForeignHolder {
+public:
+    explicit ForeignHolder(const std::string& lock_file) {
+        int pipe_ends[2];
+        EXPECT_EQ(pipe(pipe_ends), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+        // A group of its own: the command flock(1) starts inherits the lock.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        const char* argv[] = {"flock", "-n", lock_file.c_str(), "sh", "-c", "echo held; exec sleep 60",
+                              nullptr};
+        const int spawned =
+            posix_spawnp(&pid_, "flock", &actions, &attributes, const_cast<char**>(argv), environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipe_ends[1]);
+        EXPECT_EQ(spawned, 0);
+        char word[5] = {};
+        EXPECT_EQ(read(pipe_ends[0], word, 4), 4) << "flock(1) did not take the lock";
+        EXPECT_STREQ(word, "held");
+        close(pipe_ends[0]);
+    }
+    ~ForeignHolder() { release(); }
+    void release() {
+        if (pid_ <= 0) return;
+        kill(-pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Exit status of util-linux flock(1) trying the lock file without waiting.
+int foreign_try(const std::string& lock_file) {
+    return std::system(("flock -n '" + lock_file + "' true").c_str());
+}
+
+class ModsFolderLockTest : public ::testing::Test {
+protected:
+    Fs fs() { return Fs(host.context()); }
+    test::TestHost host;
+    std::string lock_file = host.path(".tarven-mods.lock");
+};
+
+TEST_F(ModsFolderLockTest, AnotherThreadWaitsUntilItsDeadlineThenGivesUp) {
+    const ModsFolderLock held(fs(), lock_file, 0);
+    std::optional<std::string> refusal;
+    Clock::duration waited{};
+    std::thread other([&] {
+        const auto start = Clock::now();
+        refusal = attempt(fs(), host.path("other-folder.lock"), short_timeout_ms);
+        waited = Clock::now() - start;
+    });
+    other.join();
+    EXPECT_EQ(refusal, busy_sentence);
+    EXPECT_GE(waited, std::chrono::milliseconds(short_timeout_ms));
+}
+
+TEST_F(ModsFolderLockTest, AWaitingThreadGetsTheLockWhenItIsReleased) {
+    std::optional<ModsFolderLock> held(std::in_place, fs(), lock_file, 0);
+    std::atomic<bool> waiting{false};
+    std::optional<std::string> refusal = "not run";
+    std::thread other([&] {
+        waiting = true;
+        refusal = attempt(fs(), lock_file, 10000);
+    });
+    while (!waiting) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    held.reset();
+    other.join();
+    EXPECT_EQ(refusal, std::nullopt);
+}
+
+TEST_F(ModsFolderLockTest, TheSameThreadCannotTakeItTwice) {
+    const ModsFolderLock held(fs(), lock_file, 0);
+    const auto start = Clock::now();
+    EXPECT_EQ(attempt(fs(), lock_file, short_timeout_ms), busy_sentence);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(short_timeout_ms));
+    EXPECT_EQ(attempt(fs(), lock_file, 0), busy_sentence);
+}
+
+TEST_F(ModsFolderLockTest, AnotherProcessHoldingTheFileKeepsItOut) {
+    ForeignHolder holder(lock_file);
+    const auto start = Clock::now();
+    EXPECT_EQ(attempt(fs(), lock_file, short_timeout_ms), busy_sentence);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(short_timeout_ms));
+    // The mutex went back when the file could not be had.
+    EXPECT_EQ(attempt(fs(), host.path("elsewhere.lock"), 0), std::nullopt);
+    holder.release();
+    EXPECT_EQ(attempt(fs(), lock_file, 0), std::nullopt);
+}
+
+TEST_F(ModsFolderLockTest, ReleasedLockFileStaysAndIsFreeForOthers) {
+    {
+        const ModsFolderLock held(fs(), lock_file, 0);
+        EXPECT_NE(foreign_try(lock_file), 0);
+    }
+    EXPECT_TRUE(host.dir.exists(".tarven-mods.lock"));
+    EXPECT_EQ(foreign_try(lock_file), 0);
+}
+
+TEST_F(ModsFolderLockTest, AMissingFolderFailsAtOnceWithTheHostsReason) {
+    const std::string path = host.path("no-such-root/.tarven-mods.lock");
+    const auto start = Clock::now();
+    try {
+        const ModsFolderLock lock(fs(), path, 15000);
+        ADD_FAILURE() << "the lock was taken";
+    } catch (const LockedError&) {
+        ADD_FAILURE() << "a missing folder is not a busy lock";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), 1);
+        EXPECT_EQ(std::string(error.what()),
+                  "The mods-folder lock " + path + " could not be taken: no such file or folder");
+    }
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(attempt(fs(), lock_file, 0), std::nullopt);
+}
+
+TEST(ModsLockPath, IsTheGivenPathOrTheFileBesideTheModsFolder) {
+    EXPECT_EQ(mods_lock_path("/x/custom.lock", "/g/mods"), "/x/custom.lock");
+    EXPECT_EQ(mods_lock_path("", "/g/mods"), "/g/.tarven-mods.lock");
+    EXPECT_EQ(mods_lock_path("", "/g/mods/"), "/g/.tarven-mods.lock");
+    EXPECT_EQ(mods_lock_path("", "C:\\games\\mods"), "C:\\games\\.tarven-mods.lock");
+}
+
+}  // namespace
+}  // namespace tarven::inst
