@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -94,6 +95,7 @@ TEST_F(ModsFolderLockTest, AnotherThreadWaitsUntilItsDeadlineThenGivesUp) {
     Clock::duration waited{};
     std::thread other([&] {
         const auto start = Clock::now();
+        // Another folder's lock file: the mutex keeps every folder's writers apart.
         refusal = attempt(fs(), host.path("other-folder.lock"), short_timeout_ms);
         waited = Clock::now() - start;
     });
