@@ -6,39 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
-namespace {
+#include "allocation_limit.hpp"
 
-// Allocations still allowed; negative means no limit. Only the test below
-// arms it, around the one call it measures.
-long allocations_left = -1;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (allocations_left == 0) {
-        throw std::bad_alloc();
-    }
-    if (allocations_left > 0) {
-        --allocations_left;
-    }
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
+namespace tarven::editjson {
 namespace {
 
 TEST(EditJsonApply, RunningOutOfMemoryAnywhereGivesStatusFive) {
@@ -51,10 +23,10 @@ TEST(EditJsonApply, RunningOutOfMemoryAnywhereGivesStatusFive) {
         tarven_buffer out{};
         tarven_error error{};
         error.struct_size = sizeof error;
-        allocations_left = budget;
+        testing::limit_allocations(budget);
         const int status = tarven_editjson_apply(document.data(), document.size(), edits.data(), edits.size(),
                                                  &out, &error);
-        allocations_left = -1;
+        testing::limit_allocations(-1);
         if (status == TARVEN_OK) {
             EXPECT_GT(failures_seen, 10);
             EXPECT_NE(std::string(out.data, out.length).find("\"k\": \"v\""), std::string::npos);
@@ -70,3 +42,4 @@ TEST(EditJsonApply, RunningOutOfMemoryAnywhereGivesStatusFive) {
 }
 
 }  // namespace
+}  // namespace tarven::editjson

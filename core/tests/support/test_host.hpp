@@ -16,6 +16,10 @@
 //   ASSERT_TRUE(outcome.crashed);
 //   // the parent's own context still works: recover and compare the folder
 //
+// The child's calls are logged in the child only. To crash at every call of a
+// scenario, run it once in the parent to learn K = host.fs.call_count(), then
+// for k = 1..K restore the fixture, `crash_at(k)` and run it in a child.
+//
 // The services: the file service through `fs` (a FaultInjectingFs over the
 // Linux one), wall and monotonic clocks from `clock`, random bytes from
 // `random`, the keyring from `secrets`, log lines into `log`; no process

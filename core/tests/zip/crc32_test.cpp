@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/temp_dir.hpp"
 #include "test_tools.hpp"
 #include "zip/crc32.hpp"
 
@@ -23,7 +24,7 @@ TEST(Crc32, CheckValueInOnePieceAndInMany) {
 }
 
 TEST(Crc32, MatchesPythonZlibOnRandomData) {
-    ScratchFolder folder;
+    const test::TempDir folder;
     std::mt19937 random(32);
     const std::vector<std::size_t> sizes{0, 1, 15, 16, 17, 31, 4095, 3 * 4096 - 1, 3 * 4096 + 17, 65537,
                                         10 * 1024 * 1024 + 5};
@@ -46,10 +47,10 @@ TEST(Crc32, MatchesPythonZlibOnRandomData) {
         ours.push_back(crc);
         const std::string name = "r" + std::to_string(size);
         write_file(folder / name, data);
-        names += " " + shell_quote((folder / name).string());
+        names += " " + shell_quote(folder / name);
     }
     run_or_fail(python() + " -c 'import sys, zlib; [print(zlib.crc32(open(p, \"rb\").read())) for p in sys.argv[1:]]'" +
-                names + " > " + shell_quote((folder / "out").string()));
+                names + " > " + shell_quote(folder / "out"));
     std::istringstream expected(read_file(folder / "out"));
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         std::uint32_t value = 0;

@@ -7,14 +7,15 @@
 #include <sstream>
 
 #include "inflate_harness.hpp"
+#include "support/temp_dir.hpp"
 #include "test_tools.hpp"
 
 namespace tarven::ziptest {
 namespace {
 
 TEST(InflateAgainstZlib, EveryLevelStrategyAndSourcePieceSizeDecodesByteForByte) {
-    const ScratchFolder cases;
-    run_or_fail(python() + " " + tool_path("deflate_cases.py") + " " + shell_quote(cases.path().string()));
+    const test::TempDir cases;
+    run_or_fail(python() + " " + tool_path("deflate_cases.py") + " " + shell_quote(cases.path()));
     std::ifstream list(cases / "cases.txt");
     std::string line;
     std::string data_name;
@@ -28,6 +29,9 @@ TEST(InflateAgainstZlib, EveryLevelStrategyAndSourcePieceSizeDecodesByteForByte)
         if (wanted_data != data_name) {
             data = read_file(cases / (wanted_data + ".data"));
             data_name = wanted_data;
+        }
+        if (kSanitized && name.find("10MiB") != std::string::npos && name != "text-10MiB-6-default") {
+            continue;
         }
         const std::string stream = read_file(cases / (name + ".deflate"));
         SCOPED_TRACE(name);
@@ -49,7 +53,7 @@ TEST(InflateAgainstZlib, EveryLevelStrategyAndSourcePieceSizeDecodesByteForByte)
         }
         ++checked;
     }
-    EXPECT_GT(checked, 1000);
+    EXPECT_GT(checked, 1200);
 
     // Odd piece sizes move every refill of the input buffer to a new bit offset.
     const std::string flushed_data = read_file(cases / "text-flushes.data");

@@ -2,31 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace tarven::ziptest {
-
-ScratchFolder::ScratchFolder() {
-    std::random_device seed;
-    const auto base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = base / ("tarven-zip-test-" + std::to_string(seed()));
-        if (std::filesystem::create_directory(candidate)) {
-            path_ = std::move(candidate);
-            return;
-        }
-    }
-    throw std::runtime_error("no scratch folder could be made");
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void run_or_fail(const std::string& command) {
     const int status = std::system(command.c_str());
@@ -50,7 +33,9 @@ std::string tool_path(std::string_view name) {
 }
 
 std::string python() {
-    return "python3";
+    // The system's interpreter where there is one: version shims on PATH can
+    // take seconds to start.
+    return ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
 }
 
 std::string read_file(const std::filesystem::path& path) {

@@ -1,30 +1,27 @@
 #pragma once
 
-// Small helpers of the zip tests: a scratch folder and the outside programs
-// (zip, jar, Python) that build test archives and reference streams.
+// Small helpers of the zip tests: running the outside programs (zip, jar,
+// Python) that build test archives and reference streams, and whole files.
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tarven::ziptest {
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// True in AddressSanitizer builds, where big inputs take ten times longer:
+// tests then keep one large case and drop the rest.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
 
 // Runs a shell command; fails the calling test (with the command) when it exits non-zero.
 void run_or_fail(const std::string& command);
