@@ -258,7 +258,20 @@ void write_manifest(std::string& out, const Manifest& manifest, bool with_source
 
 }  // namespace
 
-void write_json_string(std::string& out, std::string_view text) { json_append_string(out, text); }
+void write_json_string(std::string& out, std::string_view text) {
+    // Most manifest texts (keys, addresses, digests) need no escape at all:
+    // those are copied whole, the rest go through the shared escaper.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        json_append_string(out, text);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
 
 void write_json_key(std::string& out, std::string_view name) {
     write_json_string(out, name);

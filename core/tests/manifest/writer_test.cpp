@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "json/json_writer.hpp"
 #include "manifest/reader.hpp"
 #include "manifest_test_support.hpp"
 
@@ -198,6 +199,18 @@ TEST(ManifestWriterHelpers, IntegersAndStrings) {
     write_json_key(out, "k");
     write_json_string(out, "\x7F\r\n\xED\xA0\x80");
     EXPECT_EQ(out, R"("k":"\u007f\r\n\ud800")");
+}
+
+TEST(ManifestWriterHelpers, StringsMatchTheSharedEscaperByteForByte) {
+    std::vector<std::string> texts = {"", "plain https://x.example/a?b=c#d", "q\"", "b\\", "caf\xC3\xA9",
+                                      "\xF0\x9F\x98\x80", "\xED\xB0\x80", "\xC0\x80", "\xFF"};
+    for (int byte = 0; byte < 256; ++byte) texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "z");
+    for (const std::string& text : texts) {
+        std::string ours, shared;
+        write_json_string(ours, text);
+        json_append_string(shared, text);
+        EXPECT_EQ(ours, shared) << text;
+    }
 }
 
 }  // namespace

@@ -77,8 +77,13 @@ private:
     std::filesystem::path path_;
 };
 
+// The path of a reference program, quoted for the shell.
 inline std::string oracle_path(const char* name) {
-    return std::string(TARVEN_SOURCE_DIR) + "/core/tests/text/oracles/" + name;
+    std::string quoted = "'";
+    for (char c : std::string(TARVEN_SOURCE_DIR) + "/core/tests/text/oracles/" + name) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }
 
 }  // namespace tarven::test
