@@ -43,6 +43,7 @@ JARS = {
     "merrin-1.3.jar": ("merrin", "1.3"),
     "noid.jar": (None, None),
     "other.jar": ("zzz", "1"),
+    "other-mod.jar": ("other", "5"),
     "fabric-api.jar": ("fabric-api", "0.92.0 "),
     "fabric-api-upper.jar": ("Fabric-API", "0.92.0"),
     "fabric-api-old.jar": ("fabric-api", "0.91.0"),
