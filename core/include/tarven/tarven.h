@@ -214,5 +214,6 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length
 
 /* The entry points of single subsystems, each documented in its own header. */
 #include <tarven/editjson.h>
+#include <tarven/operations.h>
 
 #endif /* TARVEN_TARVEN_H */

@@ -182,6 +182,8 @@ TEST(ManifestMutations, BrokenRulesDropTheirBlockWithTheExactSentence) {
         brand(zenth, "zenth", "\"x\"", "Manifest field 'zenth' must be an object when present."),
         brand(plumet, "plumet.jars", "\"x\"", "Manifest is missing required object field 'plumet.jars'."),
         brand(plumet, "plumet.jars", "{}", "the jars of this block must list at least one jar."),
+        {"zenth.jars", std::nullopt, Block::brand, 1,
+         brand_opening(zenth) + "Manifest is missing required object field 'zenth.jars'."},
         brand(plumet, "plumet.jars.plumet_ui", "5", "Manifest field 'plumet.jars.plumet_ui' must be an object."),
         brand(plumet, "plumet.jars.plumet_ui.path", "\"mods/sub/x.jar\"",
               "plumet.jars.plumet_ui" + path_rule + "'mods/sub/x.jar')."),

@@ -1,0 +1,15 @@
+// The constructor entries: each copies its record and hands it to the
+// operation's factory (see construct_operation).
+#include <tarven/tarven.h>
+
+#include "ops/download.hpp"
+#include "ops/op_handle.hpp"
+
+extern "C" {
+
+TARVEN_API int tarven_op_download(tarven_context* ctx, const tarven_download_params* params,
+                                  tarven_op** out, tarven_error* error) {
+    return tarven::construct_operation(ctx, params, out, error, tarven::make_download);
+}
+
+}  // extern "C"

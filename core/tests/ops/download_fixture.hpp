@@ -1,0 +1,68 @@
+// A download of a small known file into a test host's folder, with digests
+// from the system's own sha256sum and sha512sum.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <tarven/tarven.h>
+
+#include "exchange/exchange_driver.hpp"
+#include "support/test_host.hpp"
+
+namespace tarven::test {
+
+// `size` bytes that differ from offset to offset, so a shifted resume shows.
+std::string patterned_bytes(std::size_t size);
+
+// The digest that `tool` (sha256sum or sha512sum) prints for the bytes.
+std::string digest_by_tool(std::string_view tool, std::string_view bytes);
+
+struct ProgressReport {
+    std::uint64_t done;
+    std::uint64_t total;
+    bool operator==(const ProgressReport&) const = default;
+    friend void PrintTo(const ProgressReport& report, std::ostream* out) {
+        *out << "(" << report.done << ", " << report.total << ")";
+    }
+};
+
+class DownloadTest : public ::testing::Test {
+protected:
+    DownloadTest();
+    ~DownloadTest() override;
+
+    // A download of `body_` to `dest_` with both digests, reporting progress.
+    tarven_op* create();
+    // The ExchangeDriver over the operation made by `create` (made on first use).
+    ExchangeDriver& driver();
+
+    std::string read(std::string_view path) const;
+    bool exists(std::string_view path) const;
+    std::string part_path() const { return dest_ + ".part"; }
+
+    static const std::string& body_sha256();
+    static const std::string& body_sha512();
+
+    TestHost host_;
+    std::string url_ = "https://downloads.example/files/pack.jar";
+    std::string body_ = patterned_bytes(5000);
+    std::string dest_;
+    std::string sha256_;
+    std::string sha512_;
+    std::string agent_;
+    tarven_download_params params_{};
+    std::vector<ProgressReport> progress_;
+    tarven_op* op_ = nullptr;
+
+private:
+    std::unique_ptr<ExchangeDriver> driver_;
+};
+
+}  // namespace tarven::test
