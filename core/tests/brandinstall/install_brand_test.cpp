@@ -295,6 +295,16 @@ TEST(InstallBrand, TakesTheFirstFreeWorkFolderAndRemovesOnlyThatOne) {
                                    {"tarven-plumet-1", "folder"}, {"tarven-plumet-1/b", "file:left"}}));
 }
 
+TEST(InstallBrand, WaitsForTheModsFolderLockAndGivesUpWithoutAChange) {
+    InstallBench bench;
+    bench.options.lock_timeout_ms = 50;
+    const Fs fs(bench.host.context());
+    const ModsFolderLock other_writer(fs, bench.host.path("mc/.tarven-mods.lock"), 0);
+    EXPECT_THROW(bench.install(brandtest::plumet_brand()), LockedError);
+    EXPECT_FALSE(bench.host.dir.exists("work"));
+    EXPECT_FALSE(bench.host.dir.exists("mc/mods"));
+}
+
 TEST(InstallBrand, WithoutAWorkParentNothingIsTouched) {
     InstallBench bench;
     bench.options.work_parent.clear();
