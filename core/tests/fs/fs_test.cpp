@@ -217,7 +217,7 @@ TEST_F(FsTest, ListingsComeInPlainByteOrderWhateverTheHostsOrder) {
     tarven_context_free(context);
 }
 
-TEST_F(FsTest, HasEntriesStopsAtTheFirst) {
+TEST_F(FsTest, HasEntriesTellsAnEmptyFolderFromAFullOne) {
     host.dir.write("full/a", "");
     host.dir.write("full/b", "");
     fs().create_folder(host.path("empty"));

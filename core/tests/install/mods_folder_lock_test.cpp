@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -46,16 +47,10 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        // A group of its own: the command flock(1) starts inherits the lock.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        const char* argv[] = {"flock", "-n", lock_file.c_str(), "sh", "-c", "echo held; exec sleep 60",
+        // --no-fork: the holder is this very process, so reaping it frees the lock.
+        const char* argv[] = {"flock", "--no-fork", "-n", lock_file.c_str(), "sh", "-c", "echo held; exec sleep 60",
                               nullptr};
-        const int spawned =
-            posix_spawnp(&pid_, "flock", &actions, &attributes, const_cast<char**>(argv), environ);
-        posix_spawnattr_destroy(&attributes);
+        const int spawned = posix_spawnp(&pid_, "flock", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipe_ends[1]);
         EXPECT_EQ(spawned, 0);
@@ -67,7 +62,7 @@ public:
     ~ForeignHolder() { release(); }
     void release() {
         if (pid_ <= 0) return;
-        kill(-pid_, SIGKILL);
+        kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
@@ -94,6 +89,7 @@ TEST_F(ModsFolderLockTest, AnotherThreadWaitsUntilItsDeadlineThenGivesUp) {
     Clock::duration waited{};
     std::thread other([&] {
         const auto start = Clock::now();
+        // Another folder's lock file: the mutex keeps every folder's writers apart.
         refusal = attempt(fs(), host.path("other-folder.lock"), short_timeout_ms);
         waited = Clock::now() - start;
     });
