@@ -7,6 +7,8 @@ packages=(
   clang libclang-rt-14-dev
   python3 default-jdk-headless zip unzip util-linux openssl locales
   zlib1g-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libsecret-1-dev qt6-base-dev
+  gnome-keyring dbus-daemon curl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <tarven/tarven.h>
 
 #include "ops/download.hpp"
+#include "ops/manifest_fetch.hpp"
 #include "ops/op_handle.hpp"
 
 extern "C" {
@@ -10,6 +11,12 @@ extern "C" {
 TARVEN_API int tarven_op_download(tarven_context* ctx, const tarven_download_params* params,
                                   tarven_op** out, tarven_error* error) {
     return tarven::construct_operation(ctx, params, out, error, tarven::make_download);
+}
+
+TARVEN_API int tarven_op_manifest_fetch(tarven_context* ctx,
+                                        const tarven_manifest_fetch_params* params, tarven_op** out,
+                                        tarven_error* error) {
+    return tarven::construct_operation(ctx, params, out, error, tarven::make_manifest_fetch);
 }
 
 }  // extern "C"

@@ -1,3 +1,10 @@
+// Raw DEFLATE decoding. Most symbols go through a table-driven loop that runs
+// while at least eight input bytes are buffered and a longest match fits in
+// the output before the next flush point or the cap. Everything near those
+// edges goes one bit and one byte at a time, so that the source is asked for
+// input, the sink handed output and every error raised exactly where a
+// decoder reading bit by bit would do it.
+
 #include "zip/inflate.hpp"
 
 #include <algorithm>
@@ -7,46 +14,29 @@
 #include <memory>
 #include <span>
 
+#include "zip/deflate_tables.hpp"
 #include "zip/huffman_table.hpp"
+#include "zip/output_window.hpp"
 
 namespace tarven {
 namespace {
 
 using detail::HuffmanTable;
+using detail::OutputWindow;
+using namespace detail::deflate_tables;
 
 constexpr std::size_t kInputSize = 65536;
-constexpr std::size_t kWindowSize = 65536;
-constexpr std::uint64_t kWindowMask = kWindowSize - 1;
-// Output waits in the window until this much has gathered; half the window,
-// so every DEFLATE distance stays reachable while bytes wait for the sink.
-constexpr std::uint64_t kFlushSize = 32768;
-// Match copies move eight bytes at a time and may run this far past their end.
-constexpr std::size_t kCopySlack = 8;
 constexpr unsigned kMaxCodeBits = 15;
 constexpr unsigned kMaxMatch = 258;
 constexpr std::uint64_t kFastMask = (1U << HuffmanTable::kFastBits) - 1;
-
-constexpr std::array<std::uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,
-                                                    15, 17, 19, 23, 27, 31, 35, 43, 51,  59,
-                                                    67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::array<std::uint8_t, 29> kLengthExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint16_t, 30> kDistanceBase{
-    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<std::uint8_t, 30> kDistanceExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                                      6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-constexpr std::array<std::uint8_t, 19> kCodeLengthOrder{16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                                        11, 4,  12, 3, 13, 2, 14, 1, 15};
 
 [[noreturn]] void fail(const char* sentence) {
     throw InflateError(sentence);
 }
 
-// Everything a call needs, allocated once per call.
+// The input buffer and the tables of dynamic blocks, allocated once per call.
 struct DecoderMemory {
     std::uint8_t input[kInputSize];
-    std::uint8_t window[kWindowSize + kCopySlack];
     HuffmanTable literal;
     HuffmanTable distance;
     HuffmanTable code_length;
@@ -67,10 +57,7 @@ std::uint64_t load_le64(const std::uint8_t* p) {
 class Inflater {
 public:
     Inflater(const InflateSource& source, const InflateSink& sink, std::uint64_t max_out)
-        : source_(source), sink_(sink), max_out_(max_out), limit_(std::min(kFlushSize, max_out)),
-          memory_(std::make_unique_for_overwrite<DecoderMemory>()) {
-        std::fill(std::begin(memory_->window) + kWindowSize, std::end(memory_->window), std::uint8_t{0});
-    }
+        : source_(source), out_(sink, max_out), memory_(std::make_unique_for_overwrite<DecoderMemory>()) {}
 
     std::uint64_t run() {
         bool final_block = false;
@@ -91,8 +78,8 @@ public:
                 fail("invalid DEFLATE block type");
             }
         }
-        flush();
-        return total_;
+        out_.flush();
+        return out_.total();
     }
 
 private:
@@ -198,22 +185,22 @@ private:
         }
         std::size_t left = length;
         while (left > 0 && bit_count_ >= 8) {
-            put(static_cast<std::uint8_t>(take(8)));
+            out_.put(static_cast<std::uint8_t>(take(8)));
             --left;
         }
         while (left > 0) {
             if (in_pos_ == in_end_) {
                 refill_input();
             }
-            const std::size_t count = std::min({left, in_end_ - in_pos_, static_cast<std::size_t>(limit_ - total_)});
+            const std::size_t count = std::min({left, in_end_ - in_pos_, static_cast<std::size_t>(out_.room())});
             if (count == 0) {
-                put(memory_->input[in_pos_++]);  // over the cap: raises
+                out_.put(memory_->input[in_pos_++]);  // over the cap: raises
                 continue;
             }
-            std::memcpy(memory_->window + (total_ & kWindowMask), memory_->input + in_pos_, count);
+            std::memcpy(out_.write_position(), memory_->input + in_pos_, count);
             in_pos_ += count;
             left -= count;
-            advance(count);
+            out_.advance(count);
         }
     }
 
@@ -282,7 +269,7 @@ private:
 
     void codes(const HuffmanTable& literals, const HuffmanTable& distances) {
         for (;;) {
-            if (buffered_input() && limit_ - total_ >= kMaxMatch) {
+            if (buffered_input() && out_.room() >= kMaxMatch) {
                 if (decode_run(literals, distances)) {
                     return;
                 }
@@ -292,7 +279,7 @@ private:
             // one symbol at a time, every bit and byte through the exact rules.
             const unsigned symbol = decode_bitwise(literals);
             if (symbol < 256) {
-                put(static_cast<std::uint8_t>(symbol));
+                out_.put(static_cast<std::uint8_t>(symbol));
                 continue;
             }
             if (symbol == 256) {
@@ -307,10 +294,10 @@ private:
                 fail("invalid distance symbol");
             }
             const unsigned distance = kDistanceBase[distance_symbol] + bits(kDistanceExtra[distance_symbol]);
-            if (distance > total_) {
+            if (distance > out_.total()) {
                 fail("distance reaches before the start of the data");
             }
-            copy_match(length, distance);
+            out_.copy_match(length, distance);
         }
     }
 
@@ -319,15 +306,16 @@ private:
     // needs checking per byte. Works on local copies of the state, which
     // writes to the window cannot alias. Returns true at the block's end.
     bool decode_run(const HuffmanTable& literals, const HuffmanTable& distances) {
-        std::uint8_t* const window = memory_->window;
+        std::uint8_t* const ring = out_.ring();
         const std::uint8_t* const input = memory_->input;
         std::uint64_t buffer = bit_buffer_;
         unsigned count = bit_count_;
         std::size_t position = in_pos_;
         const std::size_t last_refill = in_end_ - 8;
-        std::uint8_t* const out_start = window + (total_ & kWindowMask);
+        std::uint8_t* const out_start = out_.write_position();
+        const std::uint64_t total_at_start = out_.total();
         std::uint8_t* out = out_start;
-        std::uint8_t* const out_stop = out_start + (limit_ - total_) - kMaxMatch;
+        std::uint8_t* const out_stop = out_start + out_.room() - kMaxMatch;
         const auto consume = [&](unsigned n) {
             buffer >>= n;
             count -= n;
@@ -349,7 +337,7 @@ private:
             bit_buffer_ = buffer;
             bit_count_ = count;
             in_pos_ = position;
-            advance(static_cast<std::uint64_t>(out - out_start));
+            out_.advance(static_cast<std::uint64_t>(out - out_start));
         };
 
         bool block_ended = false;
@@ -388,105 +376,19 @@ private:
                 fail("invalid distance symbol");
             }
             const unsigned distance = kDistanceBase[distance_symbol] + take_bits(kDistanceExtra[distance_symbol]);
-            if (distance > total_ + static_cast<std::uint64_t>(out - out_start)) {
+            if (distance > total_at_start + static_cast<std::uint64_t>(out - out_start)) {
                 save_state();
                 fail("distance reaches before the start of the data");
             }
-            copy_in_window(window, out, length, distance);
+            OutputWindow::copy_in_ring(ring, out, length, distance);
             out += length;
         }
         save_state();
         return block_ended;
     }
 
-    // Copies a match to `to`, which has room for it and kCopySlack more bytes.
-    static void copy_in_window(std::uint8_t* window, std::uint8_t* to, unsigned length, unsigned distance) {
-        const auto to_index = static_cast<std::size_t>(to - window);
-        if (distance <= to_index) {
-            const std::uint8_t* from = to - distance;
-            if (distance >= 8) {
-                // No eight-byte step overlaps itself; the last may write up to
-                // seven bytes past the match, onto ring bytes that are neither
-                // waiting for the sink nor within reach of any distance.
-                for (unsigned i = 0; i < length; i += 8) {
-                    std::memcpy(to + i, from + i, 8);
-                }
-            } else if (distance == 1) {
-                const std::uint64_t run = std::uint64_t{*from} * 0x0101010101010101U;
-                for (unsigned i = 0; i < length; i += 8) {
-                    std::memcpy(to + i, &run, 8);
-                }
-            } else {
-                for (unsigned i = 0; i < length; ++i) {
-                    to[i] = from[i];
-                }
-            }
-            return;
-        }
-        // The source lies before the ring's wrap, at least 32 KiB away.
-        const std::size_t from_index = to_index + kWindowSize - distance;
-        if (from_index + length <= kWindowSize) {
-            for (unsigned i = 0; i < length; i += 8) {
-                std::memcpy(to + i, window + from_index + i, 8);
-            }
-        } else {
-            for (unsigned i = 0; i < length; ++i) {
-                to[i] = window[(from_index + i) & kWindowMask];
-            }
-        }
-    }
-
-    // ---- output
-
-    void put(std::uint8_t byte) {
-        if (total_ == limit_) {
-            fail("the entry expands to more than the allowed size");
-        }
-        memory_->window[total_ & kWindowMask] = byte;
-        advance(1);
-    }
-
-    // `count` bytes were written to the window at the write position; they
-    // never pass limit_, which never passes a flush point or the cap.
-    void advance(std::uint64_t count) {
-        total_ += count;
-        if (total_ == limit_) {
-            if (total_ - flushed_ == kFlushSize) {
-                flush();
-            }
-            limit_ = std::min(flushed_ + kFlushSize, max_out_);
-        }
-    }
-
-    void copy_match(unsigned length, unsigned distance) {
-        std::uint8_t* const window = memory_->window;
-        if (total_ + length > limit_) {
-            for (unsigned i = 0; i < length; ++i) {
-                put(window[(total_ - distance) & kWindowMask]);
-            }
-            return;
-        }
-        // Below the limit the match lies in one stretch of the ring.
-        copy_in_window(window, window + (total_ & kWindowMask), length, distance);
-        advance(length);
-    }
-
-    // Hands every waiting byte to the sink, split where the ring wraps.
-    void flush() {
-        while (flushed_ < total_) {
-            const std::size_t start = flushed_ & kWindowMask;
-            const std::size_t count = std::min<std::uint64_t>(total_ - flushed_, kWindowSize - start);
-            sink_(memory_->window + start, count);
-            flushed_ += count;
-        }
-    }
-
     const InflateSource& source_;
-    const InflateSink& sink_;
-    const std::uint64_t max_out_;
-    std::uint64_t total_ = 0;
-    std::uint64_t flushed_ = 0;
-    std::uint64_t limit_;
+    OutputWindow out_;
     std::uint64_t bit_buffer_ = 0;
     unsigned bit_count_ = 0;
     std::size_t in_pos_ = 0;

@@ -1,0 +1,67 @@
+#include "host/operation_runner.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+
+#include "host/http_exchange.hpp"
+
+namespace tarven::host {
+namespace {
+
+constexpr std::uint32_t wait_slice_ms = 20;
+
+bool is_set(const std::atomic<bool>* flag) noexcept { return flag != nullptr && flag->load(); }
+
+void sleep_ms(std::uint32_t milliseconds) noexcept {
+    timespec rest{static_cast<time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1'000'000L};
+    while (::nanosleep(&rest, &rest) == -1 && errno == EINTR) {
+    }
+}
+
+std::string text_of(const tarven_view& view) {
+    return view.data == nullptr ? std::string() : std::string(view.data, view.length);
+}
+
+// Sleeps `wait_ms` in slices, ending early (after asking the operation to
+// stop) when the cancel flag is set.
+void wait_step(tarven_op* operation, std::uint32_t wait_ms, const std::atomic<bool>* cancel_flag) {
+    for (std::uint32_t remaining = wait_ms; remaining > 0;) {
+        if (is_set(cancel_flag)) {
+            tarven_op_cancel(operation);
+            return;
+        }
+        const std::uint32_t slice = std::min(remaining, wait_slice_ms);
+        sleep_ms(slice);
+        remaining -= slice;
+    }
+}
+
+}  // namespace
+
+OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
+                              const std::atomic<bool>* cancel_flag) {
+    for (;;) {
+        if (is_set(cancel_flag)) tarven_op_cancel(operation);
+        tarven_step step{};
+        step.struct_size = TARVEN_STEP_SIZE;
+        tarven_error error;
+        tarven_error_init(&error);
+        if (tarven_op_next(operation, &step, &error) != TARVEN_OK) {
+            return {TARVEN_STEP_FAILED, 9, std::string("internal: ") + error.message};
+        }
+        switch (step.kind) {
+            case TARVEN_STEP_WAIT: wait_step(operation, step.wait_ms, cancel_flag); break;
+            case TARVEN_STEP_DONE: return {TARVEN_STEP_DONE, 0, {}};
+            case TARVEN_STEP_HTTP:
+                detail::perform_http_step(host, operation, step, step.http_body.data,
+                                          static_cast<std::size_t>(step.http_body.length),
+                                          cancel_flag);
+                break;
+            default: return {TARVEN_STEP_FAILED, step.failure_code, text_of(step.message)};
+        }
+    }
+}
+
+}  // namespace tarven::host

@@ -1,0 +1,33 @@
+// Drives one core operation to its end on the calling thread: performs each
+// HTTP step with the libcurl exchange, sleeps through waits in 20 ms slices,
+// and passes on a cancel flag that another thread may set.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include <tarven/tarven.h>
+
+#include "host/linux_host.hpp"
+
+namespace tarven::host {
+
+struct OperationResult {
+    // TARVEN_STEP_DONE or TARVEN_STEP_FAILED.
+    std::int32_t kind = 0;
+    // The failed step's failure code; 9 when tarven_op_next itself failed
+    // (the message then begins with "internal: "); 0 when done.
+    std::int32_t code = 0;
+    // The failed step's message (UTF-8); empty when done.
+    std::string message;
+};
+
+// Blocks until `operation` is done or failed. `cancel_flag` (may be NULL) is
+// read before every step, between wait slices and during transfers; once set
+// the operation is asked to stop and winds down to its own failed step. The
+// caller keeps the operation: it reads the result and frees it afterwards.
+OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
+                              const std::atomic<bool>* cancel_flag);
+
+}  // namespace tarven::host

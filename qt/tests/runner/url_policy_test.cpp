@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "host/url_policy.hpp"
+
+namespace {
+
+using namespace tarven::host::detail;
+
+TEST(UrlPolicy, AllowsHttpsAnywhereAndPlainHttpOnlyToThisComputer) {
+    const std::string refused_https = "https://" + std::string(refused_server_address) + "/m.json";
+    const std::string refused_http = "http://" + std::string(refused_server_address) + "/m.json";
+    const struct {
+        std::string url;
+        bool allowed;
+    } cases[] = {
+        {"https://updates.example.net/m.json", true},
+        {"HTTPS://h/", true},
+        {"http://localhost:8080/x", true},
+        {"http://LOCALHOST/", true},
+        {"http://127.0.0.1/", true},
+        {"http://[::1]:9/", true},
+        {"http://[::1]", true},
+        {"ftp://127.0.0.1/", false},
+        {"http://example.org/", false},
+        {"HTTP://127.0.0.1/", false},
+        {"http://127.0.0.2/", false},
+        {"http://localhost.evil/", false},
+        {"http://user@127.0.0.1/", false},
+        {"http://[::1/", false},
+        {"127.0.0.1/x", false},
+        {"://127.0.0.1/", false},
+        {refused_https, false},
+        {refused_http, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_url_allowed(c.url), c.allowed) << c.url;
+    EXPECT_EQ(refused_server_address.size(), 13u);
+}
+
+TEST(UrlPolicy, HostViews) {
+    EXPECT_EQ(url_host_view("https://a.b:443/x?y#z"), "a.b");
+    EXPECT_EQ(url_host_view("https://a.b?y"), "a.b");
+    EXPECT_EQ(url_host_view("http://[::1]:80/"), "[::1]");
+    EXPECT_EQ(url_host_view("http://u:p@h/"), "");
+    EXPECT_EQ(split_url_scheme("x:y://z"), "x:y");
+    EXPECT_EQ(split_url_scheme("mailto:a@b"), std::nullopt);
+}
+
+}  // namespace
