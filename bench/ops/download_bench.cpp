@@ -2,16 +2,15 @@
 // chunks, against the same bytes copied with cat and hashed with sha256sum and
 // sha512sum. Both sides end with the file synced to disk, so the yardstick runs
 // `sync` on its copy too. Goal: the download takes at most 1.1 times as long.
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+#include <tarven/tarven.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <stdio.h>
-
-#include <tarven/tarven.h>
 
 #include "hash/hex.hpp"
 #include "hash/sha256.hpp"
@@ -40,7 +39,8 @@ struct Payload {
             state ^= state << 13;
             state ^= state >> 7;
             state ^= state << 17;
-            for (std::size_t b = 0; b < 8; ++b) bytes[i + b] = static_cast<char>(state >> (8 * b));
+            for (std::size_t b = 0; b < 8; ++b)
+                bytes[i + b] = static_cast<char>(state >> (8 * b));
         }
         sha256 = tarven::sha256_digest_hex(bytes);
         sha512 = tarven::sha512_digest_hex(bytes);

@@ -14,8 +14,8 @@ TARVEN_API int tarven_op_download(tarven_context* ctx, const tarven_download_par
 }
 
 TARVEN_API int tarven_op_manifest_fetch(tarven_context* ctx,
-                                        const tarven_manifest_fetch_params* params,
-                                        tarven_op** out, tarven_error* error) {
+                                        const tarven_manifest_fetch_params* params, tarven_op** out,
+                                        tarven_error* error) {
     return tarven::construct_operation(ctx, params, out, error, tarven::make_manifest_fetch);
 }
 

@@ -115,7 +115,8 @@ std::optional<std::int64_t> Download::inspect_part_file() {
         const int status = files_.file_size(part_path_, size);
         if (status == TARVEN_SERVICE_NOT_FOUND) return 0;
         if (status != TARVEN_SERVICE_OK) {
-            fail(TARVEN_HTTP_FAIL_FILE, "The partial file " + part_path_ + " could not be inspected.");
+            fail(TARVEN_HTTP_FAIL_FILE,
+                 "The partial file " + part_path_ + " could not be inspected.");
             return std::nullopt;
         }
         const auto expected = static_cast<std::uint64_t>(settings_.expected_size);
@@ -154,20 +155,21 @@ int Download::on_status(const ResponseHead& head) {
     const int status = head.status;
     if (status == 416 && offset > 0) {
         files_.remove(part_path_);
-        retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT, "The server refused the range; the part will restart",
-                      -1, std::nullopt);
+        retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT,
+                      "The server refused the range; the part will restart", -1, std::nullopt);
         return TARVEN_FLOW_STOP;
     }
     if (status == 429 || status >= 500) {
-        retry_or_fail(TARVEN_HTTP_FAIL_STATUS, "HTTP " + std::to_string(status), head.retry_after_ms,
-                      status_message(status));
+        retry_or_fail(TARVEN_HTTP_FAIL_STATUS, "HTTP " + std::to_string(status),
+                      head.retry_after_ms, status_message(status));
         return TARVEN_FLOW_STOP;
     }
     std::uint32_t mode = 0;
     if (status == 206 && offset > 0) {
-        const bool continues = head.range_valid && head.range_first == offset &&
-                               head.range_last + 1 == settings_.expected_size &&
-                               (!head.range_total_known || head.range_total == settings_.expected_size);
+        const bool continues =
+            head.range_valid && head.range_first == offset &&
+            head.range_last + 1 == settings_.expected_size &&
+            (!head.range_total_known || head.range_total == settings_.expected_size);
         if (!continues) {
             files_.remove(part_path_);
             retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT,
@@ -229,7 +231,8 @@ void Download::on_transport_end(int result, std::string_view reason) {
         const int synced = part_file_.sync();
         const int closed = part_file_.close();
         if (synced != TARVEN_SERVICE_OK || closed != TARVEN_SERVICE_OK) {
-            return fail(TARVEN_HTTP_FAIL_FILE, "The file " + part_path_ + " could not be flushed to disk.");
+            return fail(TARVEN_HTTP_FAIL_FILE,
+                        "The file " + part_path_ + " could not be flushed to disk.");
         }
     }
     if (result != TARVEN_TRANSFER_COMPLETED) {
@@ -341,7 +344,8 @@ void Download::abandon_file() {
 }
 
 bool Download::progress_due() const {
-    if (written_ - last_reported_ >= static_cast<std::int64_t>(settings_.progress_bytes)) return true;
+    if (written_ - last_reported_ >= static_cast<std::int64_t>(settings_.progress_bytes))
+        return true;
     const std::optional<std::uint64_t> now = host_monotonic_ms(&context());
     if (!now || last_report_ms_ < 0 || written_ <= last_reported_) return false;
     return static_cast<std::int64_t>(*now) - last_report_ms_ >=

@@ -2,9 +2,9 @@
 // operations that fetch their packages through it.
 #pragma once
 
-#include <memory>
-
 #include <tarven/tarven.h>
+
+#include <memory>
 
 #include "ops/operation.hpp"
 

@@ -52,7 +52,8 @@ void check_download_settings(const tarven_context& context, const DownloadSettin
         throw std::invalid_argument("downloads need the host file system service");
     }
     if (settings.dest_path.empty()) throw std::invalid_argument("dest_path is required");
-    if (settings.expected_size <= 0) throw std::invalid_argument("expected_size must be above zero");
+    if (settings.expected_size <= 0)
+        throw std::invalid_argument("expected_size must be above zero");
     const bool sha256_ok = settings.sha256_hex.empty() ? !settings.sha512_hex.empty()
                                                        : is_hex_digits(settings.sha256_hex, 64);
     if (!sha256_ok) throw std::invalid_argument("sha256_hex must be 64 hexadecimal digits");

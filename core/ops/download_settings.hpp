@@ -2,10 +2,10 @@
 // with every default applied.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <cstdint>
 #include <string>
-
-#include <tarven/tarven.h>
 
 #include "ops/http_operation.hpp"
 

@@ -39,7 +39,9 @@ int HostFile::write(std::string_view bytes) noexcept {
     return fs_.write(fs_.user, handle_, bytes.data(), bytes.size());
 }
 
-int HostFile::sync() noexcept { return fs_.sync(fs_.user, handle_); }
+int HostFile::sync() noexcept {
+    return fs_.sync(fs_.user, handle_);
+}
 
 int HostFile::close() noexcept {
     if (handle_ == nullptr) return TARVEN_SERVICE_OK;

@@ -3,10 +3,10 @@
 // failure itself, and an open file is closed when its owner goes away.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <cstdint>
 #include <string_view>
-
-#include <tarven/tarven.h>
 
 namespace tarven {
 

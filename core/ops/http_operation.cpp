@@ -19,7 +19,8 @@ bool is_redirect(int status) noexcept {
 }
 
 StateError no_exchange_open() {
-    return StateError("no HTTP exchange is open; call tarven_op_next and perform the HTTP step first");
+    return StateError(
+        "no HTTP exchange is open; call tarven_op_next and perform the HTTP step first");
 }
 
 }  // namespace
@@ -105,7 +106,8 @@ int HttpOperation::http_head(int status, const tarven_http_header* headers, std:
     }
     if (is_redirect(status)) {
         if (!follow_redirect(read.head)) {
-            fail(TARVEN_HTTP_FAIL_REDIRECT, describe() + " returned HTTP " + std::to_string(status));
+            fail(TARVEN_HTTP_FAIL_REDIRECT,
+                 describe() + " returned HTTP " + std::to_string(status));
         }
         return stop_body();
     }

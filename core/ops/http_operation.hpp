@@ -17,18 +17,18 @@
 //   }
 //   int on_body(std::string_view chunk) override { body_ += chunk; return TARVEN_FLOW_CONTINUE; }
 //   void on_transport_end(int result, std::string_view reason) override {
-//       if (result != TARVEN_TRANSFER_COMPLETED) return fail(2, transport_failure_text(result, reason));
-//       finish();
+//       if (result != TARVEN_TRANSFER_COMPLETED) return fail(2, transport_failure_text(result,
+//       reason)); finish();
 //   }
 #pragma once
+
+#include <tarven/tarven.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <tarven/tarven.h>
 
 #include "ops/operation.hpp"
 #include "ops/response_head.hpp"
@@ -68,8 +68,8 @@ protected:
     // Throws std::invalid_argument for a user agent that is not printable
     // ASCII of at most 128 bytes. An address that does not parse is no error
     // here: `is_https` is then false and `start` refuses it.
-    HttpOperation(const tarven_context& context, std::string_view url,
-                  std::string_view user_agent, HttpLimits limits);
+    HttpOperation(const tarven_context& context, std::string_view url, std::string_view user_agent,
+                  HttpLimits limits);
 
     // Called at the first step and after every wait: request or settle.
     virtual void start() = 0;

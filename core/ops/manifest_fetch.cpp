@@ -47,8 +47,9 @@ public:
 private:
     void start() override {
         if (!is_https()) {
-            return fail(TARVEN_HTTP_FAIL_REFUSED, "Refusing to fetch manifest over non-HTTPS URL: " +
-                                                      url() + " (only https:// is allowed)");
+            return fail(TARVEN_HTTP_FAIL_REFUSED,
+                        "Refusing to fetch manifest over non-HTTPS URL: " + url() +
+                            " (only https:// is allowed)");
         }
         std::vector<HttpHeader> extra;
         if (!sent_etag_.empty()) extra.push_back({"If-None-Match", sent_etag_});
@@ -63,7 +64,8 @@ private:
             return TARVEN_FLOW_STOP;
         }
         if (head.status != 200) {
-            fail(TARVEN_HTTP_FAIL_STATUS, describe() + " returned HTTP " + std::to_string(head.status));
+            fail(TARVEN_HTTP_FAIL_STATUS,
+                 describe() + " returned HTTP " + std::to_string(head.status));
             return TARVEN_FLOW_STOP;
         }
         if (head.content_length > static_cast<std::int64_t>(max_bytes_)) {
@@ -87,7 +89,8 @@ private:
 
     void on_transport_end(int result, std::string_view reason) override {
         if (result != TARVEN_TRANSFER_COMPLETED) {
-            return fail(TARVEN_HTTP_FAIL_TRANSPORT, "Failed to fetch manifest from " + url() + ": " +
+            return fail(TARVEN_HTTP_FAIL_TRANSPORT, "Failed to fetch manifest from " + url() +
+                                                        ": " +
                                                         transport_failure_text(result, reason));
         }
         std::unique_ptr<tarven_manifest> parsed;
@@ -108,8 +111,7 @@ private:
     std::string cancel_text() const override { return describe() + " was cancelled."; }
 
     void refuse_size() {
-        fail(TARVEN_HTTP_FAIL_REFUSED, describe() +
-                                           " was refused: the manifest is larger than " +
+        fail(TARVEN_HTTP_FAIL_REFUSED, describe() + " was refused: the manifest is larger than " +
                                            std::to_string(max_bytes_) + " bytes.");
     }
 

@@ -3,9 +3,9 @@
 // the answer that delivered it.
 #pragma once
 
-#include <memory>
-
 #include <tarven/tarven.h>
+
+#include <memory>
 
 #include "ops/operation.hpp"
 

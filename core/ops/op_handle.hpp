@@ -2,11 +2,11 @@
 // shared body of the constructor entries that make one.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
-
-#include <tarven/tarven.h>
 
 #include "capi/entry_point.hpp"
 #include "capi/records.hpp"

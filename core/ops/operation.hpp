@@ -3,12 +3,12 @@
 // without knowing its kind.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <tarven/tarven.h>
 
 namespace tarven {
 

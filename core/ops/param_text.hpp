@@ -1,9 +1,9 @@
 // Reading the text fields of a parameter record.
 #pragma once
 
-#include <string_view>
-
 #include <tarven/tarven.h>
+
+#include <string_view>
 
 namespace tarven {
 

@@ -9,8 +9,7 @@
 namespace tarven {
 namespace {
 
-constexpr auto int64_max =
-    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+constexpr auto int64_max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
 std::string_view text_of(const tarven_view& view) {
     if (view.data == nullptr) return {};

@@ -3,12 +3,12 @@
 // the core hold an unbounded head.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <tarven/tarven.h>
 
 namespace tarven {
 

@@ -1,9 +1,9 @@
 // The entry points that read what an operation produced.
+#include <tarven/tarven.h>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <tarven/tarven.h>
 
 #include "capi/buffer.hpp"
 #include "capi/entry_point.hpp"
@@ -25,8 +25,7 @@ int fail(tarven_error* error, int status, std::string_view sentence) noexcept {
 
 extern "C" {
 
-TARVEN_API int tarven_op_past_commit(tarven_op* op, int32_t* out_past_commit,
-                                     tarven_error* error) {
+TARVEN_API int tarven_op_past_commit(tarven_op* op, int32_t* out_past_commit, tarven_error* error) {
     return run_entry_point(
         error,
         [&] {
@@ -87,8 +86,7 @@ TARVEN_API int tarven_op_manifest_result(tarven_op* op, tarven_manifest** out_ma
         on<std::invalid_argument>(TARVEN_E_INVALID_ARGUMENT));
 }
 
-TARVEN_API int tarven_op_result_json(tarven_op* op, tarven_buffer* out_json,
-                                     tarven_error* error) {
+TARVEN_API int tarven_op_result_json(tarven_op* op, tarven_buffer* out_json, tarven_error* error) {
     return run_entry_point(
         error,
         [&] {

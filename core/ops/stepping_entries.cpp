@@ -1,9 +1,9 @@
 // The entry points that drive an operation: next step, the three halves of an
 // HTTP exchange, cancel and free.
+#include <tarven/tarven.h>
+
 #include <stdexcept>
 #include <string_view>
-
-#include <tarven/tarven.h>
 
 #include "capi/entry_point.hpp"
 #include "capi/records.hpp"
@@ -18,8 +18,7 @@ using tarven::set_error;
 // The stepping row of the exception translation.
 template <class Body>
 int run_stepping_entry(tarven_error* error, Body&& body) noexcept {
-    return run_entry_point(error, std::forward<Body>(body),
-                           on<tarven::StateError>(TARVEN_E_STATE),
+    return run_entry_point(error, std::forward<Body>(body), on<tarven::StateError>(TARVEN_E_STATE),
                            on<std::invalid_argument>(TARVEN_E_INVALID_ARGUMENT));
 }
 
@@ -51,9 +50,8 @@ TARVEN_API int tarven_op_next(tarven_op* op, tarven_step* out, tarven_error* err
     });
 }
 
-TARVEN_API int tarven_op_http_head(tarven_op* op, int32_t status,
-                                   const tarven_http_header* headers, uint64_t count,
-                                   int32_t* out_flow, tarven_error* error) {
+TARVEN_API int tarven_op_http_head(tarven_op* op, int32_t status, const tarven_http_header* headers,
+                                   uint64_t count, int32_t* out_flow, tarven_error* error) {
     return run_stepping_entry(error, [&] {
         tarven::Operation* operation = tarven::operation_of(op);
         if (operation == nullptr || out_flow == nullptr || (headers == nullptr && count != 0)) {
@@ -75,10 +73,10 @@ TARVEN_API int tarven_op_http_data(tarven_op* op, const void* data, uint64_t len
                           "op and out_flow are required; data needs a pointer unless length is "
                           "0");
         }
-        const std::string_view chunk =
-            length == 0 ? std::string_view{}
-                        : std::string_view(static_cast<const char*>(data),
-                                           static_cast<std::size_t>(length));
+        const std::string_view chunk = length == 0
+                                           ? std::string_view{}
+                                           : std::string_view(static_cast<const char*>(data),
+                                                              static_cast<std::size_t>(length));
         *out_flow = operation->http_data(chunk);
         return int{TARVEN_OK};
     });

@@ -1,9 +1,9 @@
 #include "ops/user_agent.hpp"
 
+#include <tarven/tarven.h>
+
 #include <algorithm>
 #include <stdexcept>
-
-#include <tarven/tarven.h>
 
 namespace tarven {
 

@@ -96,16 +96,16 @@ void ExchangeDriver::answer(const Response& response) {
             headers.push_back({view_of(header.name), view_of(header.value)});
         }
         std::int32_t flow = -1;
-        const int status = tarven_op_http_head(op_, response.status, headers.data(),
-                                               headers.size(), &flow, &error);
+        const int status = tarven_op_http_head(op_, response.status, headers.data(), headers.size(),
+                                               &flow, &error);
         stopped = !check(status, error, "tarven_op_http_head") || flow != TARVEN_FLOW_CONTINUE;
         if (step != nullptr) step->head_flow = flow;
         for (std::size_t i = 0; i < response.chunks.size() && !stopped; ++i) {
             const std::string& chunk = response.chunks[i];
             const int data_status =
                 tarven_op_http_data(op_, chunk.data(), chunk.size(), &flow, &error);
-            stopped = !check(data_status, error, "tarven_op_http_data") ||
-                      flow != TARVEN_FLOW_CONTINUE;
+            stopped =
+                !check(data_status, error, "tarven_op_http_data") || flow != TARVEN_FLOW_CONTINUE;
             if (step != nullptr) step->data_flows.push_back(flow);
             if (response.after_chunk) response.after_chunk(op_, i);
         }

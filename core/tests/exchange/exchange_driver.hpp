@@ -16,6 +16,8 @@
 // scripted response left, or a run that does not end is a test failure.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -25,8 +27,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <tarven/tarven.h>
 
 #include "exchange/response.hpp"
 

@@ -11,6 +11,15 @@ Response Response::ok(std::string_view body, std::size_t chunk_size) {
     return response;
 }
 
+Response Response::partial(std::string_view whole, std::size_t from, std::size_t chunk_size) {
+    Response response = ok(whole.substr(from), chunk_size);
+    response.status = 206;
+    response.header("Content-Range", "bytes " + std::to_string(from) + "-" +
+                                         std::to_string(whole.size() - 1) + "/" +
+                                         std::to_string(whole.size()));
+    return response;
+}
+
 Response Response::status_only(int status) {
     Response response;
     response.status = status;

@@ -2,13 +2,13 @@
 // host's HTTP client would have produced.
 #pragma once
 
+#include <tarven/tarven.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <tarven/tarven.h>
 
 namespace tarven::test {
 
@@ -37,6 +37,9 @@ struct Response {
     // A 200 with Content-Length and the body in chunks of `chunk_size` bytes
     // (0: one chunk).
     static Response ok(std::string_view body, std::size_t chunk_size = 0);
+    // A 206 that continues `whole` from byte `from`, with Content-Length and
+    // Content-Range, in chunks of `chunk_size` bytes (0: one chunk).
+    static Response partial(std::string_view whole, std::size_t from, std::size_t chunk_size = 0);
     // A bare status with no body.
     static Response status_only(int status);
     // No response: the exchange failed with `outcome`.

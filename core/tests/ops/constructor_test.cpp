@@ -1,11 +1,11 @@
 // The constructor entries: the shared argument checks, the versioned-record
 // copy, and the download's own checks in their order.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "download_fixture.hpp"
 
@@ -75,10 +75,8 @@ TEST_F(ConstructorTest, TheDownloadsChecksInTheirOrder) {
         const char* sentence;  // null: accepted
     };
     const std::vector<Case> cases = {
-        {"128 printable bytes of user agent",
-         [this] { agent_ = std::string(128, 'a'); }, nullptr},
-        {"129 bytes of user agent",
-         [this] { agent_ = std::string(129, 'a'); },
+        {"128 printable bytes of user agent", [this] { agent_ = std::string(128, 'a'); }, nullptr},
+        {"129 bytes of user agent", [this] { agent_ = std::string(129, 'a'); },
          "user_agent must be printable ASCII of at most 128 characters"},
         {"a tab in the user agent, checked before the size",
          [this] {
@@ -87,10 +85,8 @@ TEST_F(ConstructorTest, TheDownloadsChecksInTheirOrder) {
          },
          "user_agent must be printable ASCII of at most 128 characters"},
         {"no destination", [this] { dest_.clear(); }, "dest_path is required"},
-        {"size zero", [this] { params_.expected_size = 0; },
-         "expected_size must be above zero"},
-        {"63 digits", [this] { sha256_.pop_back(); },
-         "sha256_hex must be 64 hexadecimal digits"},
+        {"size zero", [this] { params_.expected_size = 0; }, "expected_size must be above zero"},
+        {"63 digits", [this] { sha256_.pop_back(); }, "sha256_hex must be 64 hexadecimal digits"},
         {"not hexadecimal", [this] { sha256_[5] = 'g'; },
          "sha256_hex must be 64 hexadecimal digits"},
         {"no digest at all",

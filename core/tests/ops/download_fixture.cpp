@@ -19,7 +19,8 @@ void record_progress(void* user, std::uint64_t done, std::uint64_t total) {
 
 std::string patterned_bytes(std::size_t size) {
     std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
     return bytes;
 }
 
@@ -57,7 +58,9 @@ DownloadTest::DownloadTest() : dest_(host_.path("mods/pack.jar")) {
     params_.user = &progress_;
 }
 
-DownloadTest::~DownloadTest() { tarven_op_free(op_); }
+DownloadTest::~DownloadTest() {
+    tarven_op_free(op_);
+}
 
 tarven_op* DownloadTest::create() {
     params_.url = view_of(url_);

@@ -2,16 +2,15 @@
 // from the system's own sha256sum and sha512sum.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <tarven/tarven.h>
+
 #include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include <tarven/tarven.h>
 
 #include "exchange/exchange_driver.hpp"
 #include "support/test_host.hpp"

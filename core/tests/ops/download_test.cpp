@@ -1,11 +1,11 @@
 // The download driven through the C entry points against scripted servers:
 // each case ends with its failure code and sentence, the part file's fate is
 // checked on disk, and the destination never holds a partial file.
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "download_fixture.hpp"
 
@@ -16,14 +16,8 @@ using ::testing::ElementsAre;
 
 constexpr std::size_t kChunk = 1024;
 
-// The 206 answer that continues the file from byte `from`.
 Response partial_from(const std::string& body, std::size_t from) {
-    Response response = Response::ok(body.substr(from), kChunk);
-    response.status = 206;
-    response.header("Content-Range", "bytes " + std::to_string(from) + "-" +
-                                         std::to_string(body.size() - 1) + "/" +
-                                         std::to_string(body.size()));
-    return response;
+    return Response::partial(body, from, kChunk);
 }
 
 TEST_F(DownloadTest, FetchesVerifiesAndMovesIntoPlaceWithTheFixedRequest) {
@@ -36,10 +30,9 @@ TEST_F(DownloadTest, FetchesVerifiesAndMovesIntoPlaceWithTheFixedRequest) {
     const RecordedStep request = driver().requests().at(0);
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.url, url_);
-    EXPECT_THAT(request.headers, ElementsAre(Header{"User-Agent", "TarvenStore/0.9.0"},
-                                             Header{"Accept", "*/*"},
-                                             Header{"Accept-Encoding", "identity"},
-                                             Header{"Accept-Language", "*"}));
+    EXPECT_THAT(request.headers,
+                ElementsAre(Header{"User-Agent", "TarvenStore/0.9.0"}, Header{"Accept", "*/*"},
+                            Header{"Accept-Encoding", "identity"}, Header{"Accept-Language", "*"}));
     EXPECT_EQ(request.connect_ms, 10000u);
     EXPECT_EQ(request.stall_ms, 30000u);
     EXPECT_EQ(request.total_ms, 600000u);
@@ -187,7 +180,8 @@ TEST_F(DownloadTest, ADigestMismatchAfterTheRestartsDeletesTheFileAndKeepsTheOld
 TEST_F(DownloadTest, OnlyTheGivenDigestIsChecked) {
     const std::string upper_sha512 = [&] {
         std::string text = sha512_;
-        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return text;
     }();
     const std::string right_sha512 = sha512_;
@@ -221,19 +215,19 @@ TEST_F(DownloadTest, BusyServersAreWaitedForWithBackOffAndRetryAfter) {
 }
 
 TEST_F(DownloadTest, GivesUpAtTheSixthFailureWithDoublingWaits) {
-    for (int i = 0; i < 6; ++i) driver().then(Response::no_answer(TARVEN_TRANSFER_CONNECT_FAILED));
+    for (int i = 0; i < 6; ++i)
+        driver().then(Response::no_answer(TARVEN_TRANSFER_CONNECT_FAILED));
     const RecordedStep last = driver().run();
 
     EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_TRANSPORT);
-    EXPECT_EQ(last.message, "Gave up on " + url_ + " after 6 tries: the server refused the connection");
+    EXPECT_EQ(last.message,
+              "Gave up on " + url_ + " after 6 tries: the server refused the connection");
     EXPECT_EQ(driver().waits(), (std::vector<std::uint32_t>{2000, 4000, 8000, 16000, 32000}));
 }
 
 TEST_F(DownloadTest, GivingUpOnAnOverloadedServerKeepsTheBytesOnDisk) {
     params_.max_attempts = 2;
-    driver()
-        .then(Response::ok(body_, kChunk).cut_after(2048))
-        .then(Response::status_only(503));
+    driver().then(Response::ok(body_, kChunk).cut_after(2048)).then(Response::status_only(503));
     const RecordedStep last = driver().run();
 
     EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_STATUS);
@@ -298,9 +292,9 @@ TEST_F(DownloadTest, CancelFromTheProgressCallbackIsHonoured) {
 }
 
 TEST_F(DownloadTest, CancelDuringAWaitEndsBeforeTheNextRequest) {
-    driver()
-        .then(Response::status_only(503))
-        .before_next(3, [](tarven_op* op) { tarven_op_cancel(op); });
+    driver().then(Response::status_only(503)).before_next(3, [](tarven_op* op) {
+        tarven_op_cancel(op);
+    });
     const RecordedStep last = driver().run();
 
     EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_CANCELLED);
@@ -351,8 +345,8 @@ TEST_F(DownloadTest, RefusesAnAddressThatIsNotHttps) {
     const RecordedStep last = driver().run();
 
     EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_REFUSED);
-    EXPECT_EQ(last.message, "Refusing to download over non-HTTPS URL: " + url_ +
-                                " (only https:// is allowed)");
+    EXPECT_EQ(last.message,
+              "Refusing to download over non-HTTPS URL: " + url_ + " (only https:// is allowed)");
     EXPECT_TRUE(driver().requests().empty());
     EXPECT_TRUE(host_.fs.mutating_calls().empty());
 }
@@ -366,7 +360,8 @@ TEST_F(DownloadTest, UnacceptedStatusesFailAtOnce) {
         exchange.then(Response::status_only(status));
         const RecordedStep last = exchange.run();
         EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_STATUS);
-        EXPECT_EQ(last.message, "Download from " + url_ + " returned HTTP " + std::to_string(status));
+        EXPECT_EQ(last.message,
+                  "Download from " + url_ + " returned HTTP " + std::to_string(status));
         EXPECT_TRUE(exchange.waits().empty());
     }
 }

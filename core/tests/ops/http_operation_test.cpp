@@ -1,10 +1,10 @@
 // The HTTP step machine as every operation sees it, exercised through the
 // download: the response-head cap, encodings, redirects and the wording of
 // transport failures.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "download_fixture.hpp"
 
@@ -17,7 +17,8 @@ protected:
         tarven_op_free(op_);
         op_ = nullptr;
         exchange_ = std::make_unique<ExchangeDriver>(create());
-        for (Response& response : responses) exchange_->then(std::move(response));
+        for (Response& response : responses)
+            exchange_->then(std::move(response));
         return exchange_->run();
     }
     Response redirect(std::string location, int status = 302) {
@@ -42,8 +43,8 @@ TEST_F(HttpOperationTest, TheCallersUserAgentAndLimitsAreStated) {
 TEST_F(HttpOperationTest, AHeadOfExactlyTheCapPassesAndOneByteMoreIsRefused) {
     // Content-Length: 14 + 4 + 4 counted bytes; X-Fill: 6 + n + 4.
     const std::size_t fill = 65536 - 22 - 10;
-    const RecordedStep fits = run_with(
-        {Response::ok(body_).header("X-Fill", std::string(fill, 'f') + " \r\n")});
+    const RecordedStep fits =
+        run_with({Response::ok(body_).header("X-Fill", std::string(fill, 'f') + " \r\n")});
     EXPECT_EQ(fits.kind, TARVEN_STEP_DONE) << fits.message;
 
     const RecordedStep refused =
@@ -75,9 +76,9 @@ TEST_F(HttpOperationTest, OnlyTheIdentityEncodingIsAccepted) {
 }
 
 TEST_F(HttpOperationTest, RedirectsAreFollowedToHttpsOnly) {
-    const RecordedStep followed = run_with(
-        {redirect("/mirror/pack.jar", 301), redirect("https://cdn.example/p.jar?sig=1", 307),
-         Response::ok(body_)});
+    const RecordedStep followed =
+        run_with({redirect("/mirror/pack.jar", 301),
+                  redirect("https://cdn.example/p.jar?sig=1", 307), Response::ok(body_)});
     ASSERT_EQ(followed.kind, TARVEN_STEP_DONE) << followed.message;
     const auto requests = exchange_->requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -98,8 +99,8 @@ TEST_F(HttpOperationTest, RedirectsAreFollowedToHttpsOnly) {
         SCOPED_TRACE(c.name);
         const RecordedStep last = run_with({c.response});
         EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_REDIRECT);
-        EXPECT_EQ(last.message, "Download from " + url_ + " returned HTTP " +
-                                    std::to_string(c.response.status));
+        EXPECT_EQ(last.message,
+                  "Download from " + url_ + " returned HTTP " + std::to_string(c.response.status));
         EXPECT_EQ(exchange_->requests().size(), 1u);
     }
 }
@@ -111,10 +112,9 @@ TEST_F(HttpOperationTest, TheRedirectLimitCountsPerStart) {
     EXPECT_EQ(too_many.message, "Download from " + url_ + " returned HTTP 302");
 
     // A retry starts again at the first address with the count at 0.
-    const RecordedStep retried =
-        run_with({redirect("/1"), redirect("/2"), redirect("/3"), Response::status_only(503),
-                  redirect("/1"), redirect("/2"), redirect("/3"), redirect("/4"),
-                  Response::ok(body_)});
+    const RecordedStep retried = run_with(
+        {redirect("/1"), redirect("/2"), redirect("/3"), Response::status_only(503), redirect("/1"),
+         redirect("/2"), redirect("/3"), redirect("/4"), Response::ok(body_)});
     ASSERT_EQ(retried.kind, TARVEN_STEP_DONE) << retried.message;
     EXPECT_EQ(exchange_->requests().at(4).url, url_);
 }

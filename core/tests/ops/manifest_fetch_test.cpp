@@ -1,15 +1,14 @@
 // The manifest fetch through the C entry points: conditional requests, the
 // not-modified answer, the size cap, a refused manifest, and the hand-over of
 // the parsed manifest with its ETag.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <tarven/tarven.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <tarven/tarven.h>
 
 #include "exchange/exchange_driver.hpp"
 #include "manifest/reader.hpp"
@@ -28,7 +27,8 @@ std::string data_file(const std::string& name) {
     std::string bytes;
     if (file == nullptr) return bytes;
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
     std::fclose(file);
     return bytes;
 }
@@ -51,9 +51,7 @@ struct ManifestResult {
 
 class ManifestFetchTest : public ::testing::Test {
 protected:
-    ManifestFetchTest() {
-        params_.struct_size = sizeof params_;
-    }
+    ManifestFetchTest() { params_.struct_size = sizeof params_; }
     ~ManifestFetchTest() override { tarven_op_free(op_); }
 
     int create() {
@@ -67,7 +65,8 @@ protected:
     RecordedStep run(std::vector<Response> responses) {
         EXPECT_EQ(create(), TARVEN_OK) << error_.message;
         driver_ = std::make_unique<ExchangeDriver>(op_);
-        for (Response& response : responses) driver_->then(std::move(response));
+        for (Response& response : responses)
+            driver_->then(std::move(response));
         return driver_->run();
     }
     ManifestResult result() {
@@ -93,15 +92,13 @@ protected:
 };
 
 TEST_F(ManifestFetchTest, A200HandsOverTheParsedManifestOnceWithItsEtag) {
-    const RecordedStep last =
-        run({Response::ok(manifest_text_, 300).header("ETag", "\"rev-7\"")});
+    const RecordedStep last = run({Response::ok(manifest_text_, 300).header("ETag", "\"rev-7\"")});
     ASSERT_EQ(last.kind, TARVEN_STEP_DONE) << last.message;
     const RecordedStep request = driver_->requests().at(0);
     EXPECT_EQ(request.url, url_);
-    EXPECT_THAT(request.headers, ElementsAre(Header{"User-Agent", "TarvenStore/0.9.0"},
-                                             Header{"Accept", "*/*"},
-                                             Header{"Accept-Encoding", "identity"},
-                                             Header{"Accept-Language", "*"}));
+    EXPECT_THAT(request.headers,
+                ElementsAre(Header{"User-Agent", "TarvenStore/0.9.0"}, Header{"Accept", "*/*"},
+                            Header{"Accept-Encoding", "identity"}, Header{"Accept-Language", "*"}));
     EXPECT_EQ(request.connect_ms, 10000u);
     EXPECT_EQ(request.stall_ms, 20000u);
     EXPECT_EQ(request.total_ms, 20000u);
@@ -194,8 +191,8 @@ TEST_F(ManifestFetchTest, TransportFailuresAndCancelsEndAtOnce) {
 }
 
 TEST_F(ManifestFetchTest, AFailureAfterARedirectNamesTheAddressGiven) {
-    const RecordedStep last = run({Response::status_only(302).header("Location", "/v2/m.json"),
-                                   Response::status_only(404)});
+    const RecordedStep last = run(
+        {Response::status_only(302).header("Location", "/v2/m.json"), Response::status_only(404)});
     EXPECT_EQ(driver_->requests().at(1).url, "https://updates.example.net/v2/m.json");
     EXPECT_EQ(last.message, "Manifest fetch from " + url_ + " returned HTTP 404");
 }

@@ -1,12 +1,12 @@
 // How a response head is read: which values count, which are ignored, and how
 // the head's size is counted.
-#include <string>
-#include <utility>
-#include <vector>
+#include "ops/response_head.hpp"
 
 #include <gtest/gtest.h>
 
-#include "ops/response_head.hpp"
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarven {
 namespace {
@@ -21,10 +21,16 @@ ReadHead read(std::vector<std::pair<std::string, std::string>> lines) {
 
 TEST(ResponseHeadTest, ContentLengthNeedsPlainDigitsThatFit) {
     const std::vector<std::pair<std::string, std::int64_t>> cases = {
-        {"5000", 5000},         {" 12\r\n", 12},       {"0", 0},
-        {"+5", -1},             {"-5", -1},            {"1 2", -1},
-        {"", -1},               {"12345678901234567890", -1},
-        {"9223372036854775807", 9223372036854775807}, {"9999999999999999999", -1},
+        {"5000", 5000},
+        {" 12\r\n", 12},
+        {"0", 0},
+        {"+5", -1},
+        {"-5", -1},
+        {"1 2", -1},
+        {"", -1},
+        {"12345678901234567890", -1},
+        {"9223372036854775807", 9223372036854775807},
+        {"9999999999999999999", -1},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(read({{"content-LENGTH", value}}).head.content_length, expected) << value;

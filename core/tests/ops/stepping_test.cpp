@@ -2,11 +2,11 @@
 // out-of-order call refused with its sentence (after which the operation still
 // completes), repeated terminal steps, step records of older sizes, and no
 // exception ever leaving an entry point.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "download_fixture.hpp"
 
@@ -58,7 +58,8 @@ TEST_F(SteppingTest, RefusesMissingArgumentsWithOneSentencePerEntry) {
     EXPECT_EQ(step.struct_size, 3u);
     EXPECT_EQ(tarven_op_next(nullptr, &step, &error_), TARVEN_E_INVALID_ARGUMENT);
 
-    EXPECT_EQ(tarven_op_http_head(op_, 200, nullptr, 2, &flow_, &error_), TARVEN_E_INVALID_ARGUMENT);
+    EXPECT_EQ(tarven_op_http_head(op_, 200, nullptr, 2, &flow_, &error_),
+              TARVEN_E_INVALID_ARGUMENT);
     EXPECT_STREQ(error_.message,
                  "op and out_flow are required; headers needs a pointer unless count is 0");
     EXPECT_EQ(tarven_op_http_data(op_, nullptr, 1, &flow_, &error_), TARVEN_E_INVALID_ARGUMENT);
@@ -127,7 +128,8 @@ TEST_F(SteppingTest, OlderAndShorterStepRecordsGetOnlyTheirBytes) {
     EXPECT_EQ(small.struct_size, TARVEN_STEP_SIZE);
     EXPECT_EQ(small.kind, TARVEN_STEP_HTTP);
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&small);
-    for (std::size_t i = 8; i < sizeof small; ++i) ASSERT_EQ(bytes[i], 0xAB) << "byte " << i;
+    for (std::size_t i = 8; i < sizeof small; ++i)
+        ASSERT_EQ(bytes[i], 0xAB) << "byte " << i;
     ASSERT_EQ(head(503), TARVEN_OK);
     ASSERT_EQ(end(), TARVEN_OK);
 
