@@ -17,8 +17,9 @@
 //   }
 //   int on_body(std::string_view chunk) override { body_ += chunk; return TARVEN_FLOW_CONTINUE; }
 //   void on_transport_end(int result, std::string_view reason) override {
-//       if (result != TARVEN_TRANSFER_COMPLETED) return fail(2, transport_failure_text(result,
-//       reason)); finish();
+//       if (result != TARVEN_TRANSFER_COMPLETED)
+//           return fail(TARVEN_HTTP_FAIL_TRANSPORT, transport_failure_text(result, reason));
+//       finish();
 //   }
 #pragma once
 

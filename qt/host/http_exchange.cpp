@@ -111,12 +111,13 @@ void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
                        const char* body, std::size_t body_length,
                        const std::atomic<bool>* cancel_flag) {
     initialise_curl_once();
-    EasyHandle curl(curl_easy_init());
+    // Declared before the handle: libcurl may use them until it is cleaned up.
     char error_buffer[CURL_ERROR_SIZE + 1] = {};
     ExchangeState state;
     state.operation = operation;
     state.cancel_flag = cancel_flag;
     state.stall_limit_ms = request.stall_timeout_ms;
+    EasyHandle curl(curl_easy_init());
 
     TransferVerdict verdict;
     try {

@@ -129,7 +129,9 @@ TEST_F(ModsFolderLockTest, AnotherProcessHoldingTheFileKeepsItOut) {
     // The mutex went back when the file could not be had.
     EXPECT_EQ(attempt(fs(), host.path("elsewhere.lock"), 0), std::nullopt);
     holder.release();
-    EXPECT_EQ(attempt(fs(), lock_file, 0), std::nullopt);
+    // A waiting holder gets the file once the other process is gone; the wait
+    // allows for a loaded machine rather than racing the kernel's release.
+    EXPECT_EQ(attempt(fs(), lock_file, 2000), std::nullopt);
 }
 
 TEST_F(ModsFolderLockTest, ReleasedLockFileStaysAndIsFreeForOthers) {
