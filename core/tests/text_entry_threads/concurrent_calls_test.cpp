@@ -3,6 +3,7 @@
 // (-DTARVEN_TSAN=ON), this test shows they share no unguarded state.
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,26 @@ void call_text_entries(const tarven_messages* messages) {
     ASSERT_EQ(tarven_hash_hex(TARVEN_HASH_SHA256, "hello", 5, hex, sizeof hex), TARVEN_OK);
     EXPECT_STREQ(hex, body_sha256);
     EXPECT_STREQ(tarven_version(), "0.9.0");
+
+    int32_t match = 0;
+    ASSERT_EQ(tarven_catalog_match("no-such-app", 11, "x", 1, &match, nullptr), TARVEN_OK);
+    EXPECT_EQ(match, 0);
+    ASSERT_EQ(tarven_catalog_json(nullptr, &out, nullptr), TARVEN_OK);
+    EXPECT_EQ(std::string(out.data, 9), R"({"apps":[)");
+    tarven_buffer_free(&out);
+
+    ASSERT_EQ(tarven_changelog_feed_url("https://u.example/m.json", 24, " ja ", 4, &out, nullptr), TARVEN_OK);
+    EXPECT_STREQ(out.data, "https://u.example/changelog_feed/ja.json");
+    tarven_buffer_free(&out);
+    const std::string_view list = R"({"schema":1,"default":"v","brands":[{"id":"v","name":"V","feed":"v.json"}]})";
+    ASSERT_EQ(tarven_changelog_brand_list(list.data(), list.size(), &out, nullptr), TARVEN_OK);
+    EXPECT_EQ(std::string(out.data, 18), R"({"from_index":true)");
+    tarven_buffer_free(&out);
+    const std::string_view feed = R"({"brand":"v","groups":[{"releases":[{"version":"1"}]}]})";
+    ASSERT_EQ(tarven_changelog_folder_json(feed.data(), feed.size(), "v", 1, "V", 1, "v.json", 6, &out, nullptr),
+              TARVEN_OK);
+    EXPECT_NE(std::string(out.data).find(R"("release_count":1)"), std::string::npos);
+    tarven_buffer_free(&out);
 }
 
 TEST(ConcurrentCalls, TextEntriesRunBesideAnOperation) {
