@@ -115,6 +115,8 @@ int on_curl_progress(void* user, std::int64_t, std::int64_t download_now, std::i
         state.last_change = now;
         return 0;
     }
+    // A limit of 0 asks for no stall watch, not for a stop at the first quiet report.
+    if (state.stall_limit_ms == 0) return 0;
     if (now - state.last_change >= std::chrono::milliseconds(state.stall_limit_ms)) {
         state.stalled = true;
         return 1;

@@ -36,6 +36,7 @@ struct ExchangeState {
     bool stop_requested = false;
     // tarven_op_http_head or tarven_op_http_data refused the call.
     bool delivery_failed = false;
+    // The longest time without a received byte; 0 means no stall watch.
     std::uint32_t stall_limit_ms = 0;
     std::int64_t last_byte_count = -1;
     std::chrono::steady_clock::time_point last_change = std::chrono::steady_clock::now();

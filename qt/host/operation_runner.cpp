@@ -9,36 +9,35 @@
 namespace tarven::host {
 namespace {
 
-constexpr std::uint32_t wait_slice_ms = 20;
-
 bool is_set(const std::atomic<bool>* flag) noexcept { return flag != nullptr && flag->load(); }
 
-void sleep_ms(std::uint32_t milliseconds) noexcept {
+std::string text_of(const tarven_view& view) {
+    return view.data == nullptr ? std::string() : std::string(view.data, view.length);
+}
+
+}  // namespace
+
+namespace detail {
+
+void sleep_through_signals(std::uint32_t milliseconds) noexcept {
     timespec rest{static_cast<time_t>(milliseconds / 1000),
                   static_cast<long>(milliseconds % 1000) * 1'000'000L};
     while (::nanosleep(&rest, &rest) == -1 && errno == EINTR) {
     }
 }
 
-std::string text_of(const tarven_view& view) {
-    return view.data == nullptr ? std::string() : std::string(view.data, view.length);
-}
-
-// Sleeps `wait_ms` in slices, ending early (after asking the operation to
-// stop) when the cancel flag is set.
-void wait_step(tarven_op* operation, std::uint32_t wait_ms, const std::atomic<bool>* cancel_flag) {
+bool wait_in_slices(std::uint32_t wait_ms, const std::atomic<bool>* cancel_flag,
+                    const std::function<void(std::uint32_t)>& sleep) {
     for (std::uint32_t remaining = wait_ms; remaining > 0;) {
-        if (is_set(cancel_flag)) {
-            tarven_op_cancel(operation);
-            return;
-        }
+        if (is_set(cancel_flag)) return true;
         const std::uint32_t slice = std::min(remaining, wait_slice_ms);
-        sleep_ms(slice);
+        sleep(slice);
         remaining -= slice;
     }
+    return false;
 }
 
-}  // namespace
+}  // namespace detail
 
 OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
                               const std::atomic<bool>* cancel_flag) {
@@ -52,7 +51,12 @@ OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
             return {TARVEN_STEP_FAILED, 9, std::string("internal: ") + error.message};
         }
         switch (step.kind) {
-            case TARVEN_STEP_WAIT: wait_step(operation, step.wait_ms, cancel_flag); break;
+            case TARVEN_STEP_WAIT:
+                // A cancelled wait asks for the next step at once.
+                if (detail::wait_in_slices(step.wait_ms, cancel_flag, detail::sleep_through_signals)) {
+                    tarven_op_cancel(operation);
+                }
+                break;
             case TARVEN_STEP_DONE: return {TARVEN_STEP_DONE, 0, {}};
             case TARVEN_STEP_HTTP:
                 detail::perform_http_step(host, operation, step, step.http_body.data,

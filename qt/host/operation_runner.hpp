@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <tarven/tarven.h>
@@ -29,5 +30,21 @@ struct OperationResult {
 // caller keeps the operation: it reads the result and frees it afterwards.
 OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
                               const std::atomic<bool>* cancel_flag);
+
+namespace detail {
+
+// The longest single sleep of a wait, so that a cancel is noticed soon.
+inline constexpr std::uint32_t wait_slice_ms = 20;
+
+// Sleeps `wait_ms` through `sleep` in slices of at most wait_slice_ms,
+// looking at `cancel_flag` (may be NULL) before each slice. Returns true when
+// the flag cut the wait short.
+bool wait_in_slices(std::uint32_t wait_ms, const std::atomic<bool>* cancel_flag,
+                    const std::function<void(std::uint32_t milliseconds)>& sleep);
+
+// Sleeps `milliseconds`, going on with the rest when a signal interrupts it.
+void sleep_through_signals(std::uint32_t milliseconds) noexcept;
+
+}  // namespace detail
 
 }  // namespace tarven::host

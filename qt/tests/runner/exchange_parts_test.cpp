@@ -68,6 +68,15 @@ TEST(ProgressCallback, StopsForACancelAndForAStall) {
     EXPECT_FALSE(cancelled.stalled);
 }
 
+TEST(ProgressCallback, AStallLimitOfZeroNeverStops) {
+    ExchangeState state;
+    state.stall_limit_ms = 0;
+    EXPECT_EQ(on_curl_progress(&state, 0, 10, 0, 0), 0);
+    state.last_change -= std::chrono::hours(1);
+    EXPECT_EQ(on_curl_progress(&state, 0, 10, 0, 0), 0);
+    EXPECT_FALSE(state.stalled);
+}
+
 TEST(TransferVerdict, FirstMatchWins) {
     ExchangeState plain;
     ExchangeState stalled;

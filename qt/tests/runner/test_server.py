@@ -17,6 +17,9 @@ Routes (name is a file below <folder>/files):
   /manifest/<name>      the file with ETag "v1"; 304 when If-None-Match is "v1"
   /interim/<name>       a 100 Continue answer, then the file with ETag "v2"
   /echo                 200 "ok" (the request is logged)
+  /stall/<name>         the head and the first 10 bytes of the file, then silence
+  /garbage              a line that is no HTTP answer, then a close
+  /badlength            a head whose Content-Length is not a number
 """
 import gzip
 import http.server
@@ -144,6 +147,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(200, data, [("ETag", '"v2"')])
         if kind == "echo":
             return self.answer(200, b"ok")
+        if kind == "stall":
+            data = self.content(parts[1])
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data[:10])
+            self.wfile.flush()
+            time.sleep(60)
+            self.close_connection = True
+            return
+        if kind == "garbage":
+            self.wfile.write(b"this is not an HTTP answer\r\n\r\n")
+            self.close_connection = True
+            return
+        if kind == "badlength":
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Length: many\r\n\r\nbody")
+            self.close_connection = True
+            return
         self.answer(404, b"not here")
 
 
