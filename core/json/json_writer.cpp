@@ -54,4 +54,14 @@ void json_append_optional_string(std::string& out, const std::optional<std::stri
     }
 }
 
+void json_append_string_array(std::string& out, std::string_view name, std::span<const std::string> texts) {
+    json_append_key(out, name);
+    out.push_back('[');
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        json_append_string(out, texts[i]);
+    }
+    out.push_back(']');
+}
+
 }  // namespace tarven

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ void json_append_key(std::string& out, std::string_view name);
 
 // Appends the string when present, else null.
 void json_append_optional_string(std::string& out, const std::optional<std::string>& value);
+
+// Appends "name":[...] with the texts written as json_append_string does,
+// separated by commas; an empty list gives [].
+void json_append_string_array(std::string& out, std::string_view name, std::span<const std::string> texts);
 
 }  // namespace tarven

@@ -57,8 +57,140 @@ extern "C" {
  * Phase 0 is never reported. */
 typedef void (*tarven_progress_fn)(void* user, uint32_t phase, uint64_t done, uint64_t total);
 
+/* ------------------------------------------------------------------------
+ * Brand install
+ * ------------------------------------------------------------------------ */
+
+/* `tarven_brand_install_params.consent`: why the install happens. */
+/* The user asked for this install. */
+#define TARVEN_CONSENT_USER 1u
+/* An automatic update: it only replaces the brand's jar named in
+ * `installed_jar`, and never asks for the third-party notice. */
+#define TARVEN_CONSENT_AUTO_UPDATE 2u
+
+/* `tarven_brand_install_params.target`: the kind of Minecraft folder. */
+#define TARVEN_TARGET_CLIENT 0u
+#define TARVEN_TARGET_SERVER 1u
+
+/* Bit 0 of `tarven_brand_install_params.flags`: the user has seen and
+ * accepted the third-party notice for this install. Other bits are ignored. */
+#define TARVEN_INSTALL_THIRD_PARTY_NOTICE_SHOWN 1u
+
+/* The parameters of a brand install. 152 bytes. */
+typedef struct tarven_brand_install_params {
+    uint32_t struct_size;
+    /* The current update manifest; required. Only read during the
+     * constructor call: it may be freed once the call returned. */
+    const tarven_manifest* manifest;
+    /* The brand's block key, such as "merrin"; blanks around it and letter
+     * case do not matter. */
+    tarven_view block;
+    /* The Minecraft folder; the jars go into its "mods" folder. Empty is
+     * accepted and refused at the first step ("NO_PACK_FOLDER"). */
+    tarven_view pack_root;
+    /* A folder for the downloads and the unpacking; required; created when
+     * missing. A package download that was interrupted stays here and is
+     * resumed by the next install of the brand. */
+    tarven_view work_dir;
+    /* The mods-folder lock file; empty for ".tarven-mods.lock" in pack_root. */
+    tarven_view lock_path;
+    /* TARVEN_CONSENT_USER or TARVEN_CONSENT_AUTO_UPDATE. */
+    uint32_t consent;
+    /* TARVEN_CONSENT_AUTO_UPDATE: the path of the brand's jar installed now,
+     * which the update replaces. */
+    tarven_view installed_jar;
+    /* TARVEN_TARGET_CLIENT or TARVEN_TARGET_SERVER. */
+    uint32_t target;
+    /* TARVEN_INSTALL_THIRD_PARTY_NOTICE_SHOWN. */
+    uint32_t flags;
+    /* The downloads' User-Agent; empty for the default. */
+    tarven_view user_agent;
+    /* How long to wait for the mods-folder lock, in milliseconds; 0 gives
+     * 15000. */
+    uint32_t timeout_ms;
+    /* Optional: phases 1 to 5, then 8. */
+    tarven_progress_fn progress;
+    /* Passed to `progress` unchanged. */
+    void* user;
+} tarven_brand_install_params;
+
+#define TARVEN_BRAND_INSTALL_PARAMS_SIZE 152
+
+/* Installs or updates one brand in the mods folder of `pack_root`.
+ *
+ * At its first step the operation decides, before anything is downloaded or
+ * written, whether the install may happen. The first of these rules that
+ * applies ends it with a failed step of code 11, kind "REFUSED" and this
+ * "refusal" code:
+ *   "NO_PACK_FOLDER"      pack_root is empty
+ *   "NO_MANIFEST_BLOCK"   the manifest publishes no build of the brand
+ *   "CLIENT_ONLY"         a client-only brand for TARVEN_TARGET_SERVER
+ *   "THIRD_PARTY_NOTICE"  a brand made by someone else, TARVEN_CONSENT_USER,
+ *                         without TARVEN_INSTALL_THIRD_PARTY_NOTICE_SHOWN
+ *   "CONSENT_REQUIRED"    TARVEN_CONSENT_AUTO_UPDATE, but installed_jar is not
+ *                         a readable jar of this brand
+ * For a user-started install of a brand that needs the Fabric API, and no
+ * jar in the mods folder provides it, the Fabric API jar is downloaded and
+ * placed at once (it stays even when the brand fails later). Then the
+ * brand's package is downloaded (resumed, size and digests checked) and
+ * installed under the mods-folder lock: interrupted installs are repaired,
+ * the package is checked and unpacked, the jars are checked and committed
+ * through a journal. A cancel is honoured until the commit (phase 5); after
+ * it the install completes. Every failure before the commit leaves the mods
+ * folder as it was.
+ *
+ * The result JSON of a success has, in this order: "ok" (true), "operation"
+ * ("brand_install"), "block", "version", "own_jar" (full path), "installed",
+ * "removed" and "leftover" (file names), "kept" (objects with "mod_id",
+ * "file_name", "version" or null, "bundled_version", "comparable"),
+ * "fabric_api" ("NOT_NEEDED", "ALREADY_PRESENT", "NOT_PUBLISHED" or
+ * "INSTALLED"), "message" and "past_commit".
+ *
+ * Failure kinds besides "REFUSED": "CANCELLED" (10), "VERIFICATION" (12: the
+ * package failed its checks), "CONFLICT" (13: installed jars that cannot
+ * live beside the brand), "LOCKED" (14: another install holds the mods
+ * folder), "FABRIC_API" (15), "INSTALL" (16) and "DOWNLOAD" (the download's
+ * own code).
+ *
+ * Refusals, with TARVEN_E_INVALID_ARGUMENT, in this order: "manifest is
+ * required"; "block is not a brand this build knows: <block>"; "consent
+ * must be one of the TARVEN_CONSENT_ values"; "target must be
+ * TARVEN_TARGET_CLIENT or TARVEN_TARGET_SERVER"; "the install engine needs
+ * the host file service with the 0.3 members"; "work_dir is required". A
+ * user agent that is not printable ASCII of at most 128 characters is
+ * refused by the first `tarven_op_next` that downloads. */
+TARVEN_API int tarven_op_brand_install(tarven_context* ctx,
+                                       const tarven_brand_install_params* params,
+                                       tarven_op** out, tarven_error* error);
+
 #ifdef __cplusplus
 }
+#endif
+
+
+/* ------------------------------------------------------------------------
+ * Layout checks (64-bit targets)
+ * ------------------------------------------------------------------------ */
+
+#if UINTPTR_MAX == UINT64_MAX
+TARVEN_STATIC_ASSERT(sizeof(tarven_brand_install_params) == TARVEN_BRAND_INSTALL_PARAMS_SIZE,
+                     "tarven_brand_install_params is 152 bytes");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, manifest) == 8, "bi.manifest at 8");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, block) == 16, "bi.block at 16");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, pack_root) == 32, "bi.pack_root at 32");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, work_dir) == 48, "bi.work_dir at 48");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, lock_path) == 64, "bi.lock_path at 64");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, consent) == 80, "bi.consent at 80");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, installed_jar) == 88,
+                     "bi.installed_jar at 88");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, target) == 104, "bi.target at 104");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, flags) == 108, "bi.flags at 108");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, user_agent) == 112,
+                     "bi.user_agent at 112");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, timeout_ms) == 128,
+                     "bi.timeout_ms at 128");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, progress) == 136, "bi.progress at 136");
+TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, user) == 144, "bi.user at 144");
 #endif
 
 #endif /* TARVEN_INSTALL_OPERATIONS_H */

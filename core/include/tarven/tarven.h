@@ -217,6 +217,7 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length
 #include <tarven/editjson.h>
 #include <tarven/host_entries.h>
 #include <tarven/i18n.h>
+#include <tarven/install_entries.h>
 #include <tarven/install_operations.h>
 #include <tarven/launcher_config.h>
 #include <tarven/operations.h>

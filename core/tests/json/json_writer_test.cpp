@@ -51,6 +51,22 @@ TEST(JsonAppendKeyAndOptional, AppendExactly) {
     EXPECT_EQ(out, R"(null"""a")");
 }
 
+TEST(JsonAppendStringArray, WritesTheKeyAndTheTextsInOrder) {
+    const struct {
+        std::vector<std::string> texts;
+        const char* expected;
+    } cases[] = {
+        {{}, R"("c":[])"},
+        {{"a"}, R"("c":["a"])"},
+        {{"C:\\x", "", "\xC3\xBC\""}, R"("c":["C:\\x","","\u00fc\""])"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        json_append_string_array(out, "c", c.texts);
+        EXPECT_EQ(out, c.expected);
+    }
+}
+
 std::string to_hex(std::string_view data) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out;
