@@ -8,6 +8,7 @@
 #include "capi/buffer.hpp"
 #include "capi/entry_point.hpp"
 #include "capi/report_io_error.hpp"
+#include "changelog/changelog_error.hpp"
 #include "ops/op_handle.hpp"
 
 namespace {
@@ -102,7 +103,8 @@ TARVEN_API int tarven_op_result_json(tarven_op* op, tarven_buffer* out_json, tar
             }
             return tarven::copy_out(json, out_json);  // no message when it fails
         },
-        on<std::invalid_argument>(TARVEN_E_INVALID_ARGUMENT), tarven::on_io_error());
+        on<std::invalid_argument>(TARVEN_E_INVALID_ARGUMENT),
+        on<tarven::changelog::ChangelogError>(TARVEN_E_PARSE), tarven::on_io_error());
 }
 
 }  // extern "C"

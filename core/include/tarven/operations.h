@@ -284,7 +284,8 @@ TARVEN_API int tarven_op_manifest_result(tarven_op* op, tarven_manifest** out_ma
                                          int32_t* out_not_modified, tarven_view* out_etag,
                                          tarven_error* error);
 
-/* The result JSON of an operation that gives one, as a buffer to release with
+/* The result JSON of an operation that gives one (the agent call, and the
+ * release-notes fetch once it ended done), as a buffer to release with
  * `tarven_buffer_free`.
  * Refusals: TARVEN_E_INVALID_ARGUMENT "op and out_json are required";
  * TARVEN_E_STATE "the operation has no result yet (or is not an AI chat,
@@ -445,7 +446,7 @@ typedef enum tarven_changelog_kind {
 typedef struct tarven_changelog_fetch_params {
     uint32_t struct_size;
     /* A `tarven_changelog_kind`. */
-    int32_t kind;
+    uint32_t kind;
     /* The update manifest's address; the feeds lie beside it. */
     tarven_view manifest_url;
     /* Kinds 1 and 3: the language code (kind 1: blank gives "en"). */
@@ -454,7 +455,7 @@ typedef struct tarven_changelog_fetch_params {
      * language) from the brand list. */
     tarven_view brand_id;
     tarven_view brand_name;
-    tarven_view feed;
+    tarven_view brand_feed;
     /* Empty for the default. */
     tarven_view user_agent;
     /* 0 gives 20000 for each. */
@@ -464,6 +465,32 @@ typedef struct tarven_changelog_fetch_params {
 } tarven_changelog_fetch_params;
 
 #define TARVEN_CHANGELOG_FETCH_PARAMS_SIZE 120
+
+/* Creates a release-notes fetch: one document from the folder
+ * "changelog_feed/" beside the update address, fetched over https with the
+ * Accept header "application/json", its body capped at 8388608 bytes. Read
+ * its result with `tarven_op_result_json` once it is done; the result is one
+ * compact ASCII JSON object:
+ *   a feed read (kinds 1, 3):  {"ok":true,"kind":"feed","feed":{...}}
+ *   the brand list read:       {"ok":true,"kind":"brands","brands":{...},"note":null}
+ *   no brand list to be had:   {"ok":true,"kind":"brands","brands":<the built-in
+ *                              list, Varro alone>,"note":"Changelog brand list
+ *                              unavailable, so only Varro's changelog is shown: <why>"}
+ *   no feed to be had:         {"ok":false,"message":"<why>"}
+ * An address that cannot be derived, an HTTP status other than 200, a body
+ * over the cap, a transport failure and an unreadable document (or a brand's
+ * feed that names another brand) all end the fetch done with one of the last
+ * two results; an address that cannot be derived ends it at the first step,
+ * without an HTTP step. The fetch fails as a step, and then has no result,
+ * only when the address is not https (code TARVEN_HTTP_FAIL_REFUSED, "Refusing
+ * to fetch the changelog over non-HTTPS URL: <address> (only https:// is
+ * allowed)"), when the response head or a redirect is refused, and when it is
+ * cancelled ("Changelog fetch from <address> was cancelled.").
+ * Refusals, in this order, with TARVEN_E_INVALID_ARGUMENT: the user agent;
+ * "kind must be one of TARVEN_CHANGELOG_*". */
+TARVEN_API int tarven_op_changelog_fetch(tarven_context* ctx,
+                                         const tarven_changelog_fetch_params* params,
+                                         tarven_op** out, tarven_error* error);
 
 #ifdef __cplusplus
 }

@@ -213,6 +213,7 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length
 #endif
 
 /* The entry points of single subsystems, each documented in its own header. */
+#include <tarven/changelog.h>
 #include <tarven/digests.h>
 #include <tarven/editjson.h>
 #include <tarven/host_entries.h>
@@ -220,6 +221,7 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length
 #include <tarven/install_entries.h>
 #include <tarven/install_operations.h>
 #include <tarven/launcher_config.h>
+#include <tarven/manifest.h>
 #include <tarven/operations.h>
 #include <tarven/versions.h>
 
