@@ -1,15 +1,11 @@
 #include "hash/sha256.hpp"
 
-#include <algorithm>
-#include <cstring>
-
+#include "hash/block_buffer.hpp"
 #include "hash/hex.hpp"
 #include "hash/sha256_compress.hpp"
 
 namespace tarven {
 namespace {
-
-constexpr std::size_t block_size = 64;
 
 constexpr std::array<std::uint32_t, 8> initial_hash = {
     0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19,
@@ -35,28 +31,10 @@ void sha256_update(Sha256State& state, const void* data, std::size_t size) {
     }
     const auto* in = static_cast<const std::uint8_t*>(data);
     state.total += size;
-    if (state.buffered > 0) {
-        const std::size_t take = std::min<std::size_t>(size, block_size - state.buffered);
-        std::memcpy(state.block.data() + state.buffered, in, take);
-        state.buffered += take;
-        in += take;
-        size -= take;
-        if (state.buffered < block_size) {
-            return;
-        }
-        compress(state, state.block.data(), 1);
-        state.buffered = 0;
-    }
-    const std::size_t whole_blocks = size / block_size;
-    if (whole_blocks > 0) {
-        compress(state, in, whole_blocks);
-        in += whole_blocks * block_size;
-        size -= whole_blocks * block_size;
-    }
-    if (size > 0) {
-        std::memcpy(state.block.data(), in, size);
-        state.buffered = size;
-    }
+    detail::absorb_blocks(state.block, state.buffered, in, size,
+                          [&state](const std::uint8_t* blocks, std::size_t count) {
+                              compress(state, blocks, count);
+                          });
 }
 
 Sha256Digest sha256_final(Sha256State& state) {

@@ -1,15 +1,11 @@
 #include "hash/sha512.hpp"
 
-#include <algorithm>
-#include <cstring>
-
+#include "hash/block_buffer.hpp"
 #include "hash/hex.hpp"
 #include "hash/sha512_compress.hpp"
 
 namespace tarven {
 namespace {
-
-constexpr std::size_t block_size = 128;
 
 constexpr std::array<std::uint64_t, 8> initial_hash = {
     0x6a09e667f3bcc908, 0xbb67ae8584caa73b, 0x3c6ef372fe94f82b, 0xa54ff53a5f1d36f1,
@@ -40,28 +36,10 @@ void sha512_update(Sha512State& state, const void* data, std::size_t size) {
     if (state.total_low < size) {
         ++state.total_high;
     }
-    if (state.buffered > 0) {
-        const std::size_t take = std::min<std::size_t>(size, block_size - state.buffered);
-        std::memcpy(state.block.data() + state.buffered, in, take);
-        state.buffered += take;
-        in += take;
-        size -= take;
-        if (state.buffered < block_size) {
-            return;
-        }
-        compress(state, state.block.data(), 1);
-        state.buffered = 0;
-    }
-    const std::size_t whole_blocks = size / block_size;
-    if (whole_blocks > 0) {
-        compress(state, in, whole_blocks);
-        in += whole_blocks * block_size;
-        size -= whole_blocks * block_size;
-    }
-    if (size > 0) {
-        std::memcpy(state.block.data(), in, size);
-        state.buffered = size;
-    }
+    detail::absorb_blocks(state.block, state.buffered, in, size,
+                          [&state](const std::uint8_t* blocks, std::size_t count) {
+                              compress(state, blocks, count);
+                          });
 }
 
 Sha512Digest sha512_final(Sha512State& state) {

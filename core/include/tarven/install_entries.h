@@ -2,7 +2,8 @@
  * install_entries.h -- questions about a Minecraft folder and repairs of it,
  * answered at once without an operation: a brand's install state, which
  * folder a player's choice stands for, where Minecraft's folder usually is,
- * and finishing or undoing an interrupted install.
+ * and three repairs: finishing or undoing an interrupted install, restoring
+ * a pack backup, and moving the jars of retired brands aside.
  * Include <tarven/tarven.h> rather than this file.
  *
  * Every entry point runs to its end on the calling thread and reaches files
@@ -34,10 +35,10 @@
  * \u escapes) with their members in the order shown; an absent text is null.
  * Release them with `tarven_buffer_free`.
  *
- * Locking: the repairs take the mods-folder lock, the same one every brand
- * install and pack update takes (a process-wide mutex, then the lock file),
- * waiting at most 15 seconds; it is released on every path before they
- * return. The other entry points take no lock and may run while an install
+ * Locking: the three repairs take the mods-folder lock, the same one every
+ * brand install and pack update takes (a process-wide mutex, then the lock
+ * file), waiting at most 15 seconds; it is released on every path before
+ * they return. A thread that holds that lock itself must not call them. The other entry points take no lock and may run while an install
  * runs on another thread; they then describe the folder as it stood when
  * they looked.
  */
@@ -134,6 +135,44 @@ TARVEN_API int tarven_find_pack_roots(tarven_context* ctx, uint32_t os, const ch
 TARVEN_API int tarven_recover_mods_dir(tarven_context* ctx, const char* mods_dir, uint64_t mods_dir_length,
                                        const char* lock_path, uint64_t lock_path_length,
                                        tarven_buffer* out_json, tarven_error* error);
+
+/* Copies everything in the pack backup folder `backup_dir` (for example
+ * <pack_root>/pravine-backups/6.1.0-20261201T100000Z) over `pack_root`.
+ * Restoring only adds and overwrites: files of the pack root that the backup
+ * lacks stay. Each file is written beside its destination and renamed over
+ * it, so a destination is either as it was or wholly replaced; a failure
+ * leaves the files restored so far. Symbolic links in the backup are
+ * followed, except one that leads back into a folder being copied. Runs
+ * under the mods-folder lock of the pack root (<pack_root>/.tarven-mods.lock),
+ * so the pack root must exist.
+ * A backup that is not a folder: TARVEN_E_IO, "Backup directory does not
+ * exist: " followed by `backup_dir`.
+ * Refusal: "backup_dir and pack_root are required". */
+TARVEN_API int tarven_restore_backup(tarven_context* ctx, const char* backup_dir, uint64_t backup_dir_length,
+                                     const char* pack_root, uint64_t pack_root_length, tarven_error* error);
+
+/* Moves the jars of retired brands out of <pack_root>/mods into
+ * <pack_root>/.tarven-retired/<brand key>-<YYYYMMDD-hhmmss>, one new folder
+ * per brand (with "-2", "-3"... when the name is taken); the jars are kept.
+ * A brand is retired when the manifest's block for it carries a retired
+ * notice whose removal date has come by `now` (seconds since 1970, UTC), or
+ * at once when `force_brands` names it: a comma-separated list of brand keys,
+ * each trimmed and lower-cased, empty pieces ignored. A brand without a
+ * retired notice is never moved. A `now` below 1 asks the host's wall clock,
+ * and is 0 when the host has none or does not know the time (so only forced
+ * brands move). Runs under the mods-folder lock at `lock_path`, or when that
+ * is empty at <pack_root>/.tarven-mods.lock.
+ *   {"moved":[{"brand":"Merrin","from":"<pack_root>/mods/merrin.jar",
+ *              "to":"<pack_root>/.tarven-retired/merrin-20250307-091502/merrin.jar"}]}
+ * "brand" is the brand's display name; the jars are listed in the order they
+ * were moved. A move that fails is TARVEN_E_IO, "Could not move <jar> out of
+ * the mods folder (<reason>). Already moved: <n> file(s)."; the jars moved
+ * before it stay moved.
+ * Refusal: "pack_root, manifest and out_json are required". */
+TARVEN_API int tarven_move_brand_jars(tarven_context* ctx, const char* pack_root, uint64_t pack_root_length,
+                                      const tarven_manifest* manifest, int64_t now, tarven_buffer* out_json,
+                                      const char* force_brands, uint64_t force_brands_length,
+                                      const char* lock_path, uint64_t lock_path_length, tarven_error* error);
 
 #ifdef __cplusplus
 }

@@ -106,30 +106,6 @@ std::string put(const test::TestHost& host, std::string_view relative, std::stri
     return host.dir.write(relative, fixture(name).bytes);
 }
 
-Snapshot snapshot_of(const std::string& folder) {
-    namespace fs = std::filesystem;
-    Snapshot snapshot;
-    if (!fs::exists(fs::symlink_status(folder))) return snapshot;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string relative = fs::relative(entry.path(), folder).string();
-        const fs::file_status status = entry.symlink_status();
-        if (fs::is_symlink(status)) {
-            snapshot[relative] = "link:" + fs::read_symlink(entry.path()).string();
-        } else if (fs::is_directory(status)) {
-            snapshot[relative] = "folder";
-        } else {
-            snapshot[relative] = "file:" + read_whole(entry.path());
-        }
-    }
-    return snapshot;
-}
-
-std::string describe(const Snapshot& snapshot) {
-    std::string text;
-    for (const auto& [path, what] : snapshot) text += path + " (" + std::to_string(what.size()) + " bytes)\n";
-    return text;
-}
-
 Snapshot without_work_files(Snapshot snapshot) {
     std::erase_if(snapshot, [](const auto& entry) { return entry.first.starts_with(".tarven-"); });
     return snapshot;

@@ -12,6 +12,7 @@
 
 #include "manifest/brand_info.hpp"
 #include "manifest/fabric_api.hpp"
+#include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::brandtest {
@@ -42,10 +43,9 @@ FabricApiInfo fabric_api_info(std::string_view jar = "fabric-api.jar");
 // Writes fixture `name` to `relative` below the host's folder; returns its path.
 std::string put(const test::TestHost& host, std::string_view relative, std::string_view name);
 
-// Every entry below `folder`: "file:<bytes>", "folder" or "link:<target>".
-using Snapshot = std::map<std::string, std::string>;
-Snapshot snapshot_of(const std::string& folder);
-std::string describe(const Snapshot& snapshot);
+using Snapshot = test::FolderSnapshot;
+using test::describe;
+using test::snapshot_of;
 // The snapshot without names that begin with ".tarven-".
 Snapshot without_work_files(Snapshot snapshot);
 

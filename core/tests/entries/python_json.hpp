@@ -3,43 +3,14 @@
 // the core's compact ASCII output must give the same bytes again.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
-namespace tarven::test {
+#include "tests/text/oracle_run.hpp"
 
-// Runs `python3 -c <script>` with `input` on standard input; its standard
-// output, "python failed: ..." when it exits non-zero, or nothing when there
-// is no Python on this machine.
-inline std::optional<std::string> run_python_script(std::string_view script, std::string_view input) {
-    if (access("/usr/bin/python3", X_OK) != 0) return std::nullopt;
-    char input_path[] = "/tmp/tarven-entries-test-XXXXXX";
-    const int fd = mkstemp(input_path);
-    if (fd < 0) return std::nullopt;
-    const bool written = write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
-    close(fd);
-    std::string output;
-    if (written) {
-        std::string quoted;
-        for (const char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        const std::string command = "/usr/bin/python3 -c '" + quoted + "' < " + input_path;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-            if (pclose(pipe) != 0) output = "python failed: " + output;
-        }
-    }
-    unlink(input_path);
-    return output;
-}
+namespace tarven::test {
 
 // The text as Python's json.loads reads it (strictly ASCII input) and
 // json.dumps writes it back compactly with ASCII escapes and members in order.

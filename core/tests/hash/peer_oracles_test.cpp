@@ -16,7 +16,7 @@ namespace {
 
 using testing::program_available;
 using testing::random_bytes;
-using testing::run_for_output;
+using testing::run_and_capture;
 using testing::ScratchFolder;
 using testing::shell_quoted;
 
@@ -50,7 +50,7 @@ TEST(PeerOracles, EveryLengthUpTo300InRandomPiecesMatchesHashlib) {
     const std::string message = random_bytes(300, random);
     ScratchFolder folder;
     const auto script = std::string(TARVEN_SOURCE_DIR) + "/core/tests/hash/prefix_digests.py";
-    const auto output = run_for_output("python3 " + shell_quoted(script) + " " +
+    const auto output = run_and_capture("python3 " + shell_quoted(script) + " " +
                                        shell_quoted(folder.write("message", message).string()));
     ASSERT_TRUE(output.has_value());
 
@@ -92,8 +92,8 @@ TEST(PeerOracles, FilesAtChunkEdgesMatchCoreutils) {
         contents.push_back(random_bytes(size, random));
         file_list += " " + shell_quoted(folder.write(std::to_string(size), contents.back()).string());
     }
-    const auto sums256 = run_for_output("sha256sum" + file_list);
-    const auto sums512 = run_for_output("sha512sum" + file_list);
+    const auto sums256 = run_and_capture("sha256sum" + file_list);
+    const auto sums512 = run_and_capture("sha512sum" + file_list);
     ASSERT_TRUE(sums256.has_value() && sums512.has_value());
 
     std::istringstream lines256(*sums256), lines512(*sums512);

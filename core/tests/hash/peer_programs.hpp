@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/text/oracle_run.hpp"
+
 namespace tarven::testing {
 
 // A fresh folder under the system's temporary folder, removed with its
@@ -40,33 +42,11 @@ private:
     std::filesystem::path path_;
 };
 
-// Single-quoted for the shell; the paths quoted here are the tests' own.
-inline std::string shell_quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-// Standard output of a shell command, or nothing when it could not run or
-// ended with a failure status.
-inline std::optional<std::string> run_for_output(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
-    }
-    std::string output;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) {
-        output.append(chunk, got);
-    }
-    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
-}
+using test::run_and_capture;
+using test::shell_quoted;
 
 inline bool program_available(const std::string& name) {
-    return run_for_output("command -v " + name + " >/dev/null 2>&1").has_value();
+    return run_and_capture("command -v " + name + " >/dev/null 2>&1").has_value();
 }
 
 inline std::string random_bytes(std::size_t count, std::mt19937_64& random) {

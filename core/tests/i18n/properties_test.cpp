@@ -11,6 +11,7 @@
 
 #include "i18n/properties.hpp"
 #include "text/utf.hpp"
+#include "tests/text/oracle_run.hpp"
 
 namespace tarven::i18n {
 namespace {
@@ -117,20 +118,6 @@ std::string describe(std::u16string_view text) {
     return line;
 }
 
-std::optional<std::string> run_for_output(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
-    }
-    std::string output;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) {
-        output.append(chunk, got);
-    }
-    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
-}
-
 std::vector<std::u16string> random_texts(std::size_t count) {
     // Units that steer the reader: separators, blanks, escapes, line ends,
     // comment marks, hex digits and non-ASCII, with plain letters between.
@@ -169,7 +156,7 @@ TEST(Properties, AgreesWithJavaPropertiesLoad) {
         }
     }
     const std::string oracle = std::string(TARVEN_SOURCE_DIR) + "/core/tests/i18n/PropertiesOracle.java";
-    const auto output = run_for_output(std::string(java) + " '" + oracle + "' '" + input.string() + "'");
+    const auto output = test::run_and_capture(std::string(java) + " '" + oracle + "' '" + input.string() + "'");
     std::filesystem::remove(input);
     ASSERT_TRUE(output.has_value()) << "the Java oracle did not run";
 

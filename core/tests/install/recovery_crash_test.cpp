@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "folder_snapshot.hpp"
+#include "support/folder_snapshot.hpp"
 #include "install/journal.hpp"
 #include "install/recovery.hpp"
 #include "support/test_host.hpp"

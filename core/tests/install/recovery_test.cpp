@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_snapshot.hpp"
+#include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::inst {

@@ -18,9 +18,12 @@ using Entry = std::function<int(tarven_context*, bool bare, tarven_buffer*, tarv
 struct NamedEntry {
     const char* name;
     Entry entry;
+    bool gives_json = true;
 };
 
-std::vector<NamedEntry> entries(const std::string& folder) {
+// `folder` is a pack root with a backup at pravine-backups/b; `manifest`
+// outlives the entries.
+std::vector<NamedEntry> entries(const std::string& folder, const tarven_manifest* manifest) {
     return {
         {"tarven_brand_state",
          [folder](tarven_context* ctx, bool bare, tarven_buffer* out, tarven_error* error) {
@@ -46,6 +49,20 @@ std::vector<NamedEntry> entries(const std::string& folder) {
              return bare ? tarven_recover_mods_dir(ctx, nullptr, 0, nullptr, 0, nullptr, error)
                          : tarven_recover_mods_dir(ctx, mods.data(), mods.size(), nullptr, 0, out, error);
          }},
+        {"tarven_restore_backup",
+         [folder](tarven_context* ctx, bool bare, tarven_buffer*, tarven_error* error) {
+             const std::string backup = folder + "/pravine-backups/b";
+             return bare ? tarven_restore_backup(ctx, nullptr, 0, nullptr, 0, error)
+                         : tarven_restore_backup(ctx, backup.data(), backup.size(), folder.data(), folder.size(),
+                                                 error);
+         },
+         false},
+        {"tarven_move_brand_jars",
+         [folder, manifest](tarven_context* ctx, bool bare, tarven_buffer* out, tarven_error* error) {
+             return bare ? tarven_move_brand_jars(ctx, nullptr, 0, nullptr, 0, nullptr, nullptr, 0, nullptr, 0, error)
+                         : tarven_move_brand_jars(ctx, folder.data(), folder.size(), manifest, 1, out, nullptr, 0,
+                                                  nullptr, 0, error);
+         }},
     };
 }
 
@@ -66,7 +83,8 @@ TEST(InstallEntryRules, TheContextIsCheckedBeforeAnythingElse) {
         {"no file service", no_files.context(), TARVEN_E_UNSUPPORTED,
          "the host's file service does not provide the 0.3 members the install engine needs"},
     };
-    for (const auto& [entry_name, entry] : entries(old_host.path("game"))) {
+    const ManifestHandle manifest = make_manifest();
+    for (const auto& [entry_name, entry, gives_json] : entries(old_host.path("game"), manifest.get())) {
         for (const auto& c : contexts) {
             for (const bool bare : {false, true}) {
                 SCOPED_TRACE(testing::Message() << entry_name << ", " << c.name << (bare ? ", bare" : ""));
@@ -85,7 +103,9 @@ TEST(InstallEntryRules, TheContextIsCheckedBeforeAnythingElse) {
 TEST(InstallEntryRules, AnErrorRecordIsClearedAndAShortOneLeftAlone) {
     test::TestHost host;
     host.dir.write("game/mods/a.jar", "a");
-    for (const auto& [entry_name, entry] : entries(host.path("game"))) {
+    host.dir.write("game/pravine-backups/b/mods/a.jar", "a");
+    const ManifestHandle manifest = make_manifest();
+    for (const auto& [entry_name, entry, gives_json] : entries(host.path("game"), manifest.get())) {
         SCOPED_TRACE(entry_name);
         tarven_error error;
         tarven_error_init(&error);
@@ -95,7 +115,7 @@ TEST(InstallEntryRules, AnErrorRecordIsClearedAndAShortOneLeftAlone) {
         EXPECT_EQ(entry(host.context(), false, &out, &error), TARVEN_OK);
         EXPECT_EQ(error.code, 0);
         EXPECT_STREQ(error.message, "");
-        EXPECT_NE(out.data, nullptr);
+        EXPECT_EQ(out.data != nullptr, gives_json);
         tarven_buffer_free(&out);
 
         error.struct_size = TARVEN_ERROR_SIZE - 1;

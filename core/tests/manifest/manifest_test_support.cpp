@@ -12,6 +12,7 @@
 #include "json/json_writer.hpp"
 #include "text/number_text.hpp"
 #include "text/utf.hpp"
+#include "tests/text/oracle_run.hpp"
 
 namespace tarven::test {
 namespace {
@@ -115,33 +116,7 @@ std::string mutated(std::string_view manifest_text, std::string_view path,
 }
 
 std::optional<std::string> run_python(std::string_view script, std::string_view input) {
-    if (access("/usr/bin/python3", X_OK) != 0) return std::nullopt;
-    char input_path[] = "/tmp/tarven-manifest-test-XXXXXX";
-    const int fd = mkstemp(input_path);
-    if (fd < 0) return std::nullopt;
-    const bool written = write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
-    close(fd);
-    std::string output;
-    if (written) {
-        std::string quoted_script;
-        for (const char c : script) {
-            if (c == '\'') {
-                quoted_script += "'\\''";
-            } else {
-                quoted_script += c;
-            }
-        }
-        const std::string command =
-            "/usr/bin/python3 -c '" + quoted_script + "' < " + std::string(input_path);
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-            if (pclose(pipe) != 0) output = "python failed: " + output;
-        }
-    }
-    unlink(input_path);
-    return output;
+    return test::run_python_script(script, input);
 }
 
 }  // namespace tarven::test

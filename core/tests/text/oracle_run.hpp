@@ -11,9 +11,17 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace tarven::test {
+
+// `text` single-quoted for the shell.
+inline std::string shell_quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
 
 // Standard output of `command` when it exits with status 0, else nothing.
 inline std::optional<std::string> run_and_capture(const std::string& command) {
@@ -79,11 +87,25 @@ private:
 
 // The path of a reference program, quoted for the shell.
 inline std::string oracle_path(const char* name) {
-    std::string quoted = "'";
-    for (char c : std::string(TARVEN_SOURCE_DIR) + "/core/tests/text/oracles/" + name) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
+    return shell_quoted(std::string(TARVEN_SOURCE_DIR) + "/core/tests/text/oracles/" + name);
+}
+
+// Runs `python3 -c <script>` with `input` on standard input; its standard
+// output, "python failed: ..." when it exits non-zero, or nothing when there
+// is no Python on this machine.
+inline std::optional<std::string> run_python_script(std::string_view script, std::string_view input) {
+    const auto python = find_python3();
+    if (!python) return std::nullopt;
+    const ScratchFile input_file{std::string(input)};
+    // The shell adds a line break and Python's exit status after its output.
+    const std::string command = *python + " -c " + shell_quoted(script) + " < " +
+                                shell_quoted(input_file.path().string()) + "; printf '\\n%d' $?";
+    auto output = run_and_capture(command);
+    if (!output) return std::string("python failed: could not run it");
+    const std::size_t break_before_status = output->rfind('\n');
+    const bool failed = output->compare(break_before_status + 1, std::string::npos, "0") != 0;
+    output->erase(break_before_status);
+    return failed ? "python failed: " + *output : *output;
 }
 
 }  // namespace tarven::test

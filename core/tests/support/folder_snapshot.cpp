@@ -1,4 +1,4 @@
-#include "folder_snapshot.hpp"
+#include "support/folder_snapshot.hpp"
 
 #include <filesystem>
 #include <fstream>
