@@ -18,6 +18,7 @@ using tarven::test::ScriptedOperation;
 using tarven::test::final_step;
 using tarven::test::http_step;
 using tarven::test::ScriptedStep;
+using tarven::test::StopAt;
 using tarven::test::wait_step;
 
 TEST(WaitInSlices, SleepsInSlicesOfAtMost20Milliseconds) {
@@ -104,6 +105,27 @@ TEST_F(RunnerSteps, AMalformedAnswerIsReportedAsRefusedWithLibcurlsWords) {
         EXPECT_NE(op_->ends[0].reason, "") << path;
         EXPECT_TRUE(op_->heads.empty()) << path;
         EXPECT_EQ(op_->body, "") << path;
+    }
+}
+
+TEST_F(RunnerSteps, AnOperationThatWantsNoMoreEndsTheTransferAsCancelled) {
+    const std::string content = tarven::test::random_content(4 << 20, 13);
+    server_.add_file("f.bin", content);
+    for (const StopAt stop_at : {StopAt::head, StopAt::first_chunk}) {
+        tarven_op_free(handle_);
+        const OperationResult result =
+            run({http_step(server_.https("/files/f.bin"), 20000, 20000, stop_at)});
+        EXPECT_EQ(result.kind, TARVEN_STEP_DONE);
+        ASSERT_EQ(op_->ends.size(), 1u);
+        EXPECT_EQ(op_->ends[0].result, TARVEN_TRANSFER_CANCELLED) << op_->ends[0].reason;
+        EXPECT_EQ(op_->ends[0].reason, "");
+        EXPECT_EQ(op_->heads.size(), 1u);
+        if (stop_at == StopAt::head) {
+            EXPECT_EQ(op_->body, "");
+        } else {
+            EXPECT_GT(op_->body.size(), 0u);
+            EXPECT_LT(op_->body.size(), content.size()) << "no chunk follows the refused one";
+        }
     }
 }
 

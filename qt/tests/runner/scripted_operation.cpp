@@ -19,8 +19,10 @@ ScriptedStep wait_step(std::uint32_t wait_ms) {
     return step;
 }
 
-ScriptedStep http_step(std::string url, std::uint32_t stall_ms, std::uint32_t total_ms) {
+ScriptedStep http_step(std::string url, std::uint32_t stall_ms, std::uint32_t total_ms,
+                       StopAt stop_at) {
     ScriptedStep step;
+    step.stop_at = stop_at;
     step.kind = TARVEN_STEP_HTTP;
     step.url = std::move(url);
     step.stall_ms = stall_ms;
@@ -61,6 +63,7 @@ void ScriptedOperation::next(tarven_step& step) {
         step.connect_timeout_ms = 10000;
         step.stall_timeout_ms = scripted.stall_ms;
         step.total_timeout_ms = scripted.total_ms;
+        stop_at_ = scripted.stop_at;
     }
     if (scripted.on_hand_out) scripted.on_hand_out();
 }
@@ -72,12 +75,12 @@ int ScriptedOperation::http_head(int status, const tarven_http_header* headers, 
                                   std::string(headers[i].value.data, headers[i].value.length));
     }
     heads.push_back(std::move(head));
-    return TARVEN_FLOW_CONTINUE;
+    return stop_at_ == StopAt::head ? TARVEN_FLOW_STOP : TARVEN_FLOW_CONTINUE;
 }
 
 int ScriptedOperation::http_data(std::string_view chunk) {
     body.append(chunk);
-    return TARVEN_FLOW_CONTINUE;
+    return stop_at_ == StopAt::first_chunk ? TARVEN_FLOW_STOP : TARVEN_FLOW_CONTINUE;
 }
 
 void ScriptedOperation::http_end(int result, std::string_view reason) {

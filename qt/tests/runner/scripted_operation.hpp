@@ -16,18 +16,23 @@
 
 namespace tarven::test {
 
+// Where an HTTP step's operation answers TARVEN_FLOW_STOP.
+enum class StopAt { nowhere, head, first_chunk };
+
 struct ScriptedStep {
     std::int32_t kind = TARVEN_STEP_DONE;
     std::uint32_t wait_ms = 0;  // WAIT
     std::string url;            // HTTP, a GET without headers
     std::uint32_t stall_ms = 0;
     std::uint32_t total_ms = 0;
+    StopAt stop_at = StopAt::nowhere;
     // Runs when the step is handed out, on the runner's thread.
     std::function<void()> on_hand_out;
 };
 
 ScriptedStep wait_step(std::uint32_t wait_ms);
-ScriptedStep http_step(std::string url, std::uint32_t stall_ms, std::uint32_t total_ms);
+ScriptedStep http_step(std::string url, std::uint32_t stall_ms, std::uint32_t total_ms,
+                       StopAt stop_at = StopAt::nowhere);
 // A done, failed or unknown kind of step.
 ScriptedStep final_step(std::int32_t kind);
 
@@ -67,6 +72,7 @@ public:
 private:
     std::vector<ScriptedStep> steps_;
     std::size_t position_ = 0;
+    StopAt stop_at_ = StopAt::nowhere;
 };
 
 }  // namespace tarven::test
