@@ -17,7 +17,16 @@ public:
     void copy(const std::string& from, const std::string& to, bool reached_through_link) {
         switch (fs_.stat(from, true)) {
             case FileKind::folder:
-                if (reached_through_link && leads_back(from)) return;
+                if (reached_through_link && leads_back(from)) {
+                    // A backup already holds everything the link would add;
+                    // putting one back over the pack must not quietly skip
+                    // part of what the player asked to restore.
+                    if (mode_ == FileCopy::through_temporary) {
+                        throw IoError(5, "Cannot copy " + from +
+                                             ": it is a symbolic link that leads back into a folder being copied.");
+                    }
+                    return;
+                }
                 copy_folder(from, to);
                 return;
             case FileKind::file:

@@ -19,7 +19,8 @@ void copy_tree(const Fs& fs, std::string_view from, std::string_view to);
 
 // copy_tree for copying over files that must survive a failed read: each file
 // is copied to "<to>.tarven-tmp" and then renamed over its destination, so a
-// destination is either as it was or wholly replaced.
+// destination is either as it was or wholly replaced. A link that leads back
+// into a folder being copied is refused with an IoError naming it.
 void copy_tree_into_place(const Fs& fs, std::string_view from, std::string_view to);
 
 }  // namespace tarven::inst

@@ -63,32 +63,6 @@ void write_jars(const std::vector<JarSpec>& jars) {
     ASSERT_EQ(pclose(pipe), 0) << "make_jars.py failed";
 }
 
-Snapshot snapshot_of(const std::string& folder) {
-    namespace fs = std::filesystem;
-    Snapshot snapshot;
-    if (!fs::exists(folder)) return snapshot;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        if (entry.is_symlink()) {
-            snapshot[name] = "link:" + fs::read_symlink(entry.path()).string();
-        } else if (entry.is_directory()) {
-            snapshot[name] = "folder";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream content;
-            content << in.rdbuf();
-            snapshot[name] = "file:" + content.str();
-        }
-    }
-    return snapshot;
-}
-
-std::string describe(const Snapshot& snapshot) {
-    std::string text;
-    for (const auto& [name, what] : snapshot) text += name + " = " + what + "\n";
-    return text;
-}
-
 std::string python_round_trip(std::string_view json) { return test::python_canonical_json(json); }
 
 std::string python_text_member(std::string_view json, std::string_view key) {

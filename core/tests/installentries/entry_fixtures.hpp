@@ -12,6 +12,7 @@
 
 #include <tarven/tarven.h>
 
+#include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::entrytest {
@@ -65,9 +66,9 @@ void write_jars(const std::vector<JarSpec>& jars);
 
 // What a folder holds: every entry below it by relative path, as
 // "file:<content>", "folder" or "link:<target>".
-using Snapshot = std::map<std::string, std::string>;
-Snapshot snapshot_of(const std::string& folder);
-std::string describe(const Snapshot& snapshot);
+using Snapshot = test::FolderSnapshot;
+using test::describe;
+using test::snapshot_of;
 
 // The text as Python's json.loads reads it and json.dumps writes it back,
 // compact and ASCII-escaped; the byte-for-byte check of a compact result.

@@ -70,19 +70,16 @@ TEST(RestoreBackup, CopiesTheBackupOverThePackAndKeepsWhatItLacks) {
     expect_locks_released(host);
 }
 
-TEST(RestoreBackup, ALinkBackIntoTheBackupDoesNotRunForEver) {
+TEST(RestoreBackup, ALinkBackIntoTheBackupIsRefusedByName) {
     test::TestHost host;
     const std::string backup = host.path("game/pravine-backups/b");
     host.dir.write("game/pravine-backups/b/mods/pack.jar", "old");
     host.dir.write("game/mods/pack.jar", "new");
     ASSERT_EQ(symlink((backup + "/mods").c_str(), (backup + "/mods/loop").c_str()), 0);
     const Answer answer = restore(host, backup, host.path("game"));
-    if (answer.status == TARVEN_OK) {
-        EXPECT_EQ(host.dir.read("game/mods/pack.jar"), "old");
-    } else {
-        EXPECT_EQ(answer.status, TARVEN_E_IO);
-        EXPECT_NE(answer.message.find(backup + "/mods/loop"), std::string::npos) << answer.message;
-    }
+    EXPECT_EQ(answer.status, TARVEN_E_IO);
+    EXPECT_EQ(answer.message, "Cannot copy " + backup +
+                                  "/mods/loop: it is a symbolic link that leads back into a folder being copied.");
     expect_locks_released(host);
 }
 

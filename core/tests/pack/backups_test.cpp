@@ -213,6 +213,19 @@ TEST_F(BackupsTest, CopyTreeEndsOnALinkBackIntoTheTree) {
               (packtest::Snapshot{{"a", "folder"}, {"a/f.txt", "file:F"}}));
 }
 
+TEST_F(BackupsTest, CopyIntoPlaceRefusesALinkBackIntoTheTree) {
+    host.dir.write("src/a/f.txt", "F");
+    std::filesystem::create_symlink(host.path("src/a"), host.path("src/a/loop"));
+    try {
+        copy_tree_into_place(fs, host.path("src"), host.path("dst"));
+        ADD_FAILURE() << "the loop was not refused";
+    } catch (const IoError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot copy " + host.path("src/a/loop") +
+                      ": it is a symbolic link that leads back into a folder being copied.");
+    }
+}
+
 TEST_F(BackupsTest, AFailedBackupKeepsWhatWasCopiedAndDoesNotPrune) {
     lay_out_pack();
     host.dir.write("mc/pravine-backups/0-A/x", "");

@@ -103,28 +103,4 @@ const std::string& jar_with_mod_id(std::string_view mod_id) {
     return found->second;
 }
 
-Snapshot snapshot_of(const std::string& folder) {
-    namespace fs = std::filesystem;
-    Snapshot snapshot;
-    if (!fs::exists(fs::symlink_status(folder))) return snapshot;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string relative = fs::relative(entry.path(), folder).string();
-        const fs::file_status status = entry.symlink_status();
-        if (fs::is_symlink(status)) {
-            snapshot[relative] = "link:" + fs::read_symlink(entry.path()).string();
-        } else if (fs::is_directory(status)) {
-            snapshot[relative] = "folder";
-        } else {
-            snapshot[relative] = "file:" + read_whole(entry.path().string());
-        }
-    }
-    return snapshot;
-}
-
-std::string describe(const Snapshot& snapshot) {
-    std::string text;
-    for (const auto& [path, what] : snapshot) text += path + " = " + what.substr(0, 60) + "\n";
-    return text;
-}
-
 }  // namespace tarven::packtest

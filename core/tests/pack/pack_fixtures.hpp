@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/folder_snapshot.hpp"
+
 namespace tarven::packtest {
 
 struct ZipItem {
@@ -34,9 +36,9 @@ std::vector<BuiltZip> make_zips(const std::vector<std::pair<std::string, std::ve
 const std::string& jar_with_mod_id(std::string_view mod_id);
 
 // Every entry below `folder`: "file:<bytes>", "folder" or "link:<target>".
-using Snapshot = std::map<std::string, std::string>;
-Snapshot snapshot_of(const std::string& folder);
-std::string describe(const Snapshot& snapshot);
+using Snapshot = test::FolderSnapshot;
+using test::describe;
+using test::snapshot_of;
 
 // Output of a shell command, which must succeed.
 std::string run_command(const std::string& command);
