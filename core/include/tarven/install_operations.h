@@ -164,6 +164,79 @@ TARVEN_API int tarven_op_brand_install(tarven_context* ctx,
                                        tarven_op** out, tarven_error* error);
 
 /* ------------------------------------------------------------------------
+ * Pack update
+ * ------------------------------------------------------------------------ */
+
+/* The parameters of a pack update. 136 bytes. */
+typedef struct tarven_pack_update_params {
+    uint32_t struct_size;
+    /* The current update manifest; required. Its pack block (address, size,
+     * SHA-256 and version of the pack-update zip) is copied, so the manifest
+     * may be freed once the constructor has returned. */
+    const tarven_manifest* manifest;
+    /* The pack root to update; required. */
+    tarven_view pack_root;
+    /* Where the zip is downloaded, as "pack-update.zip"; required; created
+     * when missing. */
+    tarven_view work_dir;
+    /* The mods-folder lock file; empty for ".tarven-mods.lock" in the pack
+     * root, beside its mods folder. */
+    tarven_view lock_path;
+    /* The pack version installed now; empty to read it from the pack's
+     * "pravine.json" (a version there that is not fit to name a folder counts
+     * as unknown). It names the backup, "unknown" when blank. It must hold no
+     * slash, backslash or control character. */
+    tarven_view installed_version;
+    /* The backup's label: the backup is
+     * "<pack_root>/pravine-backups/<version>-<timestamp>". Required; a plain
+     * name: not "." or "..", no slash, backslash or control character. */
+    tarven_view timestamp;
+    /* Empty for the default. */
+    tarven_view user_agent;
+    /* How long to wait for the mods-folder lock, in milliseconds; 0 gives
+     * 15000. */
+    uint32_t timeout_ms;
+    /* Optional. */
+    tarven_progress_fn progress;
+    /* Passed to `progress` unchanged. */
+    void* user;
+} tarven_pack_update_params;
+
+#define TARVEN_PACK_UPDATE_PARAMS_SIZE 136
+
+/* Updates a whole pack: downloads the zip of the manifest's pack block (no
+ * retry after a finished zip fails its check more than once), then, holding
+ * the mods-folder lock, checks its SHA-256 again, backs up what the installed
+ * pack owns into "pravine-backups" (the three newest backups are kept),
+ * places the new pack's files (a player's own file in the way is kept beside
+ * it as "<file>.player-backup"), removes what the new pack no longer owns and
+ * records the new version in "pravine.json". From unpacking on, a failure
+ * puts the pack's files back as they were before the operation ends. The zip
+ * is deleted afterwards.
+ *
+ * Progress: phases 2 (the download), 6 (backup), 7 (placing), 8. Cancel
+ * reaches the download and the update until its backup is made; once the
+ * update unpacks, it runs to its end. The operation never reports a commit
+ * point: "past_commit" is always false.
+ *
+ * Success JSON: {"ok":true,"operation":"pack_update","new_version":"...",
+ * "backup_path":"...","player_backed_up":[...],"removed_superseded":[...],
+ * "past_commit":false}; the lists hold pack-relative paths.
+ * Failures (kind, code): "CANCELLED" 10 ("The update was cancelled. Your pack
+ * folder was not touched." after the download); "VERIFICATION" 12 (the zip
+ * failed its size or digest check, or the pack carries a jar of the maker's
+ * brands); "LOCKED" 14; "INSTALL" 16 ("The pack update failed and was rolled
+ * back: ..."); "DOWNLOAD" with the download's own code. The download's
+ * partial file stays for a later resume.
+ *
+ * Refusals, with TARVEN_E_INVALID_ARGUMENT, in this order: "manifest is
+ * required"; "the install engine needs the host file service with the 0.3
+ * members"; the user agent; "pack_root, work_dir and timestamp are
+ * required"; then the two rules for timestamp and installed_version above. */
+TARVEN_API int tarven_op_pack_update(tarven_context* ctx, const tarven_pack_update_params* params,
+                                     tarven_op** out, tarven_error* error);
+
+/* ------------------------------------------------------------------------
  * Tool install
  * ------------------------------------------------------------------------ */
 
@@ -243,6 +316,23 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, timeout_ms) == 128,
                      "bi.timeout_ms at 128");
 TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, progress) == 136, "bi.progress at 136");
 TARVEN_STATIC_ASSERT(offsetof(tarven_brand_install_params, user) == 144, "bi.user at 144");
+
+TARVEN_STATIC_ASSERT(sizeof(tarven_pack_update_params) == TARVEN_PACK_UPDATE_PARAMS_SIZE,
+                     "tarven_pack_update_params is 136 bytes");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, manifest) == 8, "pu.manifest at 8");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, pack_root) == 16, "pu.pack_root at 16");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, work_dir) == 32, "pu.work_dir at 32");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, lock_path) == 48, "pu.lock_path at 48");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, installed_version) == 64,
+                     "pu.installed_version at 64");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, timestamp) == 80, "pu.timestamp at 80");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, user_agent) == 96,
+                     "pu.user_agent at 96");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, timeout_ms) == 112,
+                     "pu.timeout_ms at 112");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, progress) == 120, "pu.progress at 120");
+TARVEN_STATIC_ASSERT(offsetof(tarven_pack_update_params, user) == 128, "pu.user at 128");
+
 
 TARVEN_STATIC_ASSERT(sizeof(tarven_tool_install_params) == TARVEN_TOOL_INSTALL_PARAMS_SIZE,
                      "tarven_tool_install_params is 56 bytes");
