@@ -262,7 +262,7 @@ TEST_F(ChangelogFetchTest, BodyIsCappedAtEightMebibytes) {
             EXPECT_EQ(*json, R"({"ok":false,"message":"The changelog address is larger than 8388608 bytes ()" +
                                  de_feed_address + R"()."})");
             // The transfer is stopped at the chunk that would cross the cap.
-            const std::vector<int>& flows = driver().requests().at(0).data_flows;
+            const std::vector<int> flows = driver().requests().at(0).data_flows;
             EXPECT_EQ(flows.back(), TARVEN_FLOW_STOP);
             EXPECT_EQ(flows.size(), 9u);
         }
