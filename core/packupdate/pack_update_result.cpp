@@ -1,25 +1,8 @@
 #include "packupdate/pack_update_result.hpp"
 
-#include <string_view>
-#include <vector>
-
 #include "json/json_writer.hpp"
 
 namespace tarven {
-namespace {
-
-void append_string_array(std::string& json, std::string_view key,
-                         const std::vector<std::string>& texts) {
-    json_append_key(json, key);
-    json += '[';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) json += ',';
-        json_append_string(json, texts[i]);
-    }
-    json += ']';
-}
-
-}  // namespace
 
 std::string pack_update_result_json(const inst::PackUpdateResult& result) {
     std::string json = "{";
@@ -34,9 +17,9 @@ std::string pack_update_result_json(const inst::PackUpdateResult& result) {
     json_append_key(json, "backup_path");
     json_append_string(json, result.backup_path);
     json += ',';
-    append_string_array(json, "player_backed_up", result.player_backed_up);
+    json_append_string_array(json, "player_backed_up", result.player_backed_up);
     json += ',';
-    append_string_array(json, "removed_superseded", result.removed_superseded);
+    json_append_string_array(json, "removed_superseded", result.removed_superseded);
     json += '}';
     return json;
 }
