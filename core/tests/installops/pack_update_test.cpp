@@ -189,6 +189,29 @@ TEST_F(PackUpdateTest, ACancelAfterTheDownloadLeavesThePackUntouched) {
     EXPECT_FALSE(host_.dir.exists("work/pack-update.zip"));
 }
 
+// Once the backup is made the update runs to its end: a cancel then is too
+// late, and the placing is still reported.
+TEST_F(PackUpdateTest, ACancelAfterTheBackupDoesNotStopTheUpdate) {
+    struct CancelOnBackup {
+        tarven_op** op;
+        std::vector<PhaseReport>* phases;
+    } state{&op_, &phases_};
+    params_.user = &state;
+    params_.progress = [](void* user, std::uint32_t phase, std::uint64_t done,
+                          std::uint64_t total) {
+        auto* cancel_on_backup = static_cast<CancelOnBackup*>(user);
+        record_phase(cancel_on_backup->phases, phase, done, total);
+        if (phase == 6) tarven_op_cancel(*cancel_on_backup->op);
+    };
+    ExchangeDriver& driver = start();
+    driver.then(Response::ok(zip_, kChunk));
+    const RecordedStep last = driver.run();
+
+    ASSERT_EQ(last.kind, TARVEN_STEP_DONE) << last.message;
+    EXPECT_THAT(phases_of(phases_), ElementsAre(2u, 6u, 7u, 8u));
+    EXPECT_EQ(host_.dir.read("mc/config/settings.txt"), "new settings");
+}
+
 TEST_F(PackUpdateTest, ACancelDuringTheDownloadKeepsThePartialZip) {
     ExchangeDriver& driver = start();
     Response response = Response::ok(zip_, 64);
