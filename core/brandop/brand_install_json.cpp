@@ -9,20 +9,13 @@ namespace {
 
 void append_member(std::string& out, std::string_view key, std::string_view value) {
     out += ',';
-    json_append_key(out, key);
-    json_append_string(out, value);
+    json_append_string_member(out, key, value);
 }
 
 void append_string_array(std::string& out, std::string_view key,
                          const std::vector<std::string>& values) {
     out += ',';
-    json_append_key(out, key);
-    out += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i != 0) out += ',';
-        json_append_string(out, values[i]);
-    }
-    out += ']';
+    json_append_string_array(out, key, values);
 }
 
 void append_kept(std::string& out, const std::vector<inst::KeptJar>& kept) {
@@ -33,16 +26,14 @@ void append_kept(std::string& out, const std::vector<inst::KeptJar>& kept) {
         const inst::KeptJar& jar = kept[i];
         if (i != 0) out += ',';
         out += '{';
-        json_append_key(out, "mod_id");
-        json_append_string(out, jar.mod_id);
+        json_append_string_member(out, "mod_id", jar.mod_id);
         append_member(out, "file_name", jar.file_name);
         out += ',';
         json_append_key(out, "version");
         json_append_optional_string(out, jar.version);
         append_member(out, "bundled_version", jar.bundled_version);
         out += ',';
-        json_append_key(out, "comparable");
-        out += jar.comparable ? "true" : "false";
+        json_append_bool_member(out, "comparable", jar.comparable);
         out += '}';
     }
     out += ']';

@@ -16,8 +16,8 @@ void append_optional_member(std::string& out, std::string_view name, const std::
 }
 
 void append_bool_member(std::string& out, std::string_view name, bool value) {
-    json_append_key(out, name);
-    out += value ? "true," : "false,";
+    json_append_bool_member(out, name, value);
+    out.push_back(',');
 }
 
 std::optional<std::string> brand_block_key(const BuiltinBrand& row) {
@@ -46,14 +46,11 @@ std::vector<BuiltinBrand> build_catalog_entries(const Manifest* manifest) {
 
 void catalog_entry_json(std::string& out, const BuiltinBrand& row, const Manifest* manifest) {
     out.push_back('{');
-    json_append_key(out, "id");
-    json_append_string(out, row.key);
+    json_append_string_member(out, "id", row.key);
     out.push_back(',');
-    json_append_key(out, "name");
-    json_append_string(out, row.display_name);
+    json_append_string_member(out, "name", row.display_name);
     out.push_back(',');
-    json_append_key(out, "kind");
-    json_append_string(out, catalog_kind_name(static_cast<std::uint32_t>(row.kind)));
+    json_append_string_member(out, "kind", catalog_kind_name(static_cast<std::uint32_t>(row.kind)));
     out.push_back(',');
     append_optional_member(out, "brand_block", brand_block_key(row));
     append_bool_member(out, "installable", row.kind == CatalogKind::BRAND || row.kind == CatalogKind::TAMSEL);

@@ -71,11 +71,9 @@ ChangelogBrandList default_brand_list() {
 
 std::string brand_list_json(const ChangelogBrandList& list) {
     std::string out = "{";
-    json_append_key(out, "from_index");
-    out += list.from_index ? "true" : "false";
+    json_append_bool_member(out, "from_index", list.from_index);
     out.push_back(',');
-    json_append_key(out, "default");
-    json_append_string(out, list.default_id);
+    json_append_string_member(out, "default", list.default_id);
     out.push_back(',');
     json_append_key(out, "brands");
     out.push_back('[');
@@ -83,14 +81,11 @@ std::string brand_list_json(const ChangelogBrandList& list) {
     for (const ChangelogBrand& brand : list.brands) {
         out += separator;
         out.push_back('{');
-        json_append_key(out, "id");
-        json_append_string(out, brand.id);
+        json_append_string_member(out, "id", brand.id);
         out.push_back(',');
-        json_append_key(out, "name");
-        json_append_string(out, brand.name);
+        json_append_string_member(out, "name", brand.name);
         out.push_back(',');
-        json_append_key(out, "feed");
-        json_append_string(out, brand.feed);
+        json_append_string_member(out, "feed", brand.feed);
         out.push_back('}');
         separator = ",";
     }

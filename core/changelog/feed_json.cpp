@@ -9,8 +9,7 @@ namespace {
 // Appends "name":"text" with a comma before it unless it is the first member.
 void append_text_member(std::string& out, std::string_view name, std::string_view text, bool first = false) {
     if (!first) out.push_back(',');
-    json_append_key(out, name);
-    json_append_string(out, text);
+    json_append_string_member(out, name, text);
 }
 
 // Appends ,"name":[…] with one element per item, written by `write`.

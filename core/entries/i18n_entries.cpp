@@ -27,14 +27,11 @@ std::string languages_json() {
         if (!first) json += ',';
         first = false;
         json += '{';
-        tarven::json_append_key(json, "code");
-        tarven::json_append_string(json, language.code);
+        tarven::json_append_string_member(json, "code", language.code);
         json += ',';
-        tarven::json_append_key(json, "native_name");
-        tarven::json_append_string(json, language.native_name);
+        tarven::json_append_string_member(json, "native_name", language.native_name);
         json += ',';
-        tarven::json_append_key(json, "rtl");
-        json += language.rtl ? "true" : "false";
+        tarven::json_append_bool_member(json, "rtl", language.rtl);
         json += '}';
     }
     json += ']';

@@ -14,8 +14,7 @@ namespace {
 
 void append_bool(std::string& out, std::string_view key, bool value) {
     out.push_back(',');
-    json_append_key(out, key);
-    out += value ? "true" : "false";
+    json_append_bool_member(out, key, value);
 }
 
 void append_optional(std::string& out, std::string_view key, const std::optional<std::string>& value) {
@@ -50,11 +49,9 @@ std::string brand_state_json(const Fs& fs, std::string_view pack_root, const Man
     const InstallDecision decision = decide_install_state(folder_known, installed, latest);
 
     std::string out = "{";
-    json_append_key(out, "block");
-    json_append_string(out, row.key);
+    json_append_string_member(out, "block", row.key);
     out.push_back(',');
-    json_append_key(out, "state");
-    json_append_string(out, install_state_name(decision.state));
+    json_append_string_member(out, "state", install_state_name(decision.state));
     append_optional(out, "installed_version", decision.installed_version);
     append_optional(out, "available_version", decision.available_version);
     append_optional(out, "installed_jar", installed_jar);

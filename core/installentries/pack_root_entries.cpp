@@ -19,22 +19,15 @@ using tarven::inst::FolderChoice;
 using tarven::inst::NotAPackRoot;
 using tarven::inst::ResolvedPackRoot;
 
-void append_bool(std::string& out, std::string_view key, bool value) {
-    out.push_back(',');
-    tarven::json_append_key(out, key);
-    out += value ? "true" : "false";
-}
-
 // "ok":true and the three facts every resolved choice has, without the
 // closing brace.
 std::string chosen_root_json(const std::string& pack_root, const std::string& chosen, bool adopted) {
     std::string out = "{\"ok\":true,";
-    tarven::json_append_key(out, "pack_root");
-    tarven::json_append_string(out, pack_root);
+    tarven::json_append_string_member(out, "pack_root", pack_root);
     out.push_back(',');
-    tarven::json_append_key(out, "chosen");
-    tarven::json_append_string(out, chosen);
-    append_bool(out, "adopted_parent_of_mods_folder", adopted);
+    tarven::json_append_string_member(out, "chosen", chosen);
+    out.push_back(',');
+    tarven::json_append_bool_member(out, "adopted_parent_of_mods_folder", adopted);
     return out;
 }
 
@@ -44,16 +37,17 @@ std::string resolved_json(const ResolvedPackRoot& resolved) {
 
 std::string choice_json(const FolderChoice& choice) {
     std::string out = chosen_root_json(choice.pack_root, choice.chosen, choice.adopted_parent_of_mods_folder);
-    append_bool(out, "mods_folder_exists", choice.mods_folder_exists);
-    append_bool(out, "mods_folder_empty", choice.mods_folder_empty);
+    out.push_back(',');
+    tarven::json_append_bool_member(out, "mods_folder_exists", choice.mods_folder_exists);
+    out.push_back(',');
+    tarven::json_append_bool_member(out, "mods_folder_empty", choice.mods_folder_empty);
     out.push_back('}');
     return out;
 }
 
 std::string refusal_json(const NotAPackRoot& refusal) {
     std::string out = "{\"ok\":false,";
-    tarven::json_append_key(out, "message");
-    tarven::json_append_string(out, refusal.what());
+    tarven::json_append_string_member(out, "message", refusal.what());
     out.push_back('}');
     return out;
 }

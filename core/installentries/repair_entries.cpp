@@ -40,14 +40,11 @@ std::string moved_json(const std::vector<tarven::inst::MovedJar>& moved) {
     for (std::size_t i = 0; i < moved.size(); ++i) {
         if (i > 0) out.push_back(',');
         out.push_back('{');
-        tarven::json_append_key(out, "brand");
-        tarven::json_append_string(out, moved[i].brand);
+        tarven::json_append_string_member(out, "brand", moved[i].brand);
         out.push_back(',');
-        tarven::json_append_key(out, "from");
-        tarven::json_append_string(out, moved[i].from);
+        tarven::json_append_string_member(out, "from", moved[i].from);
         out.push_back(',');
-        tarven::json_append_key(out, "to");
-        tarven::json_append_string(out, moved[i].to);
+        tarven::json_append_string_member(out, "to", moved[i].to);
         out.push_back('}');
     }
     out += "]}";

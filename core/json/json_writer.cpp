@@ -54,6 +54,16 @@ void json_append_optional_string(std::string& out, const std::optional<std::stri
     }
 }
 
+void json_append_string_member(std::string& out, std::string_view name, std::string_view text) {
+    json_append_key(out, name);
+    json_append_string(out, text);
+}
+
+void json_append_bool_member(std::string& out, std::string_view name, bool value) {
+    json_append_key(out, name);
+    out += value ? "true" : "false";
+}
+
 void json_append_string_array(std::string& out, std::string_view name, std::span<const std::string> texts) {
     json_append_key(out, name);
     out.push_back('[');

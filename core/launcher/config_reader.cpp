@@ -75,6 +75,16 @@ void take_island_enabled(const JsonValue& object, bool& target) {
     }
 }
 
+// The linked-server and agent members, read alike from both forms.
+void take_server_and_agent(const JsonValue& object, LauncherConfig& config) {
+    take_bool(object, "linked_server_enabled", config.linked_server_enabled);
+    take_string(object, "linked_server_url", config.linked_server_url);
+    take_string(object, "linked_server_token", config.linked_server_token);
+    take_string(object, "agent_folder", config.agent_folder);
+    take_bool(object, "agent_autostart", config.agent_autostart);
+    take_bool(object, "agent_stop_on_quit", config.agent_stop_on_quit);
+}
+
 }  // namespace
 
 LauncherConfig config_parse_file(std::string_view bytes) {
@@ -86,12 +96,7 @@ LauncherConfig config_parse_file(std::string_view bytes) {
     take_bool(*object, "auto_update", config.auto_update);
     take_non_blank(*object, "language", config.language);
     take_island_enabled(*object, config.island_enabled);
-    take_bool(*object, "linked_server_enabled", config.linked_server_enabled);
-    take_string(*object, "linked_server_url", config.linked_server_url);
-    take_string(*object, "linked_server_token", config.linked_server_token);
-    take_string(*object, "agent_folder", config.agent_folder);
-    take_bool(*object, "agent_autostart", config.agent_autostart);
-    take_bool(*object, "agent_stop_on_quit", config.agent_stop_on_quit);
+    take_server_and_agent(*object, config);
     return config;
 }
 
@@ -104,12 +109,7 @@ LauncherConfig config_from_state_json(std::string_view bytes) {
     take_bool(*object, "auto_update", config.auto_update);
     if (const std::string* value = string_member(*object, "language")) config.language = *value;
     take_bool(*object, "island_enabled", config.island_enabled);
-    take_bool(*object, "linked_server_enabled", config.linked_server_enabled);
-    take_string(*object, "linked_server_url", config.linked_server_url);
-    take_string(*object, "linked_server_token", config.linked_server_token);
-    take_string(*object, "agent_folder", config.agent_folder);
-    take_bool(*object, "agent_autostart", config.agent_autostart);
-    take_bool(*object, "agent_stop_on_quit", config.agent_stop_on_quit);
+    take_server_and_agent(*object, config);
     take_bool(*object, "manifest_url_migrated", config.manifest_url_migrated);
     return config;
 }

@@ -62,10 +62,9 @@ private:
     std::string body_;
 };
 
-}  // namespace
-
-std::string config_to_state_json(const LauncherConfig& config) {
-    StateWriter out;
+// The members both forms hold, in their order; only the token's text differs.
+template <class Writer>
+void write_shared_members(Writer& out, const LauncherConfig& config, std::string_view token) {
     out.optional_text("pack_path", config.pack_path);
     out.text("manifest_url", config.manifest_url);
     out.boolean("auto_update", config.auto_update);
@@ -73,28 +72,25 @@ std::string config_to_state_json(const LauncherConfig& config) {
     out.boolean("island_enabled", config.island_enabled);
     out.boolean("linked_server_enabled", config.linked_server_enabled);
     out.text("linked_server_url", config.linked_server_url);
-    out.text("linked_server_token", config.linked_server_token);
+    out.text("linked_server_token", token);
     out.text("agent_folder", config.agent_folder);
     out.boolean("agent_autostart", config.agent_autostart);
     out.boolean("agent_stop_on_quit", config.agent_stop_on_quit);
+}
+
+}  // namespace
+
+std::string config_to_state_json(const LauncherConfig& config) {
+    StateWriter out;
+    write_shared_members(out, config, config.linked_server_token);
     out.boolean("manifest_url_migrated", config.manifest_url_migrated);
     return out.finish();
 }
 
 std::string config_file_text(const LauncherConfig& config) {
     FileWriter out;
-    out.optional_text("pack_path", config.pack_path);
-    out.text("manifest_url", config.manifest_url);
-    out.boolean("auto_update", config.auto_update);
-    out.optional_text("language", config.language);
-    out.boolean("island_enabled", config.island_enabled);
-    out.boolean("linked_server_enabled", config.linked_server_enabled);
-    out.text("linked_server_url", config.linked_server_url);
     // The token belongs in the host's keyring, never in this file.
-    out.text("linked_server_token", "");
-    out.text("agent_folder", config.agent_folder);
-    out.boolean("agent_autostart", config.agent_autostart);
-    out.boolean("agent_stop_on_quit", config.agent_stop_on_quit);
+    write_shared_members(out, config, "");
     return out.finish();
 }
 

@@ -121,17 +121,14 @@ bool ComposedOp::install_result(std::string& json) {
         out += '{';
         json_append_key(out, "ok");
         out += "false,";
-        json_append_key(out, "kind");
-        json_append_string(out, outcome_.kind);
+        json_append_string_member(out, "kind", outcome_.kind);
         out += ',';
         json_append_key(out, "refusal");
         json_append_optional_string(out, outcome_.refusal);
         out += ',';
-        json_append_key(out, "message");
-        json_append_string(out, outcome_.message);
+        json_append_string_member(out, "message", outcome_.message);
         out += ',';
-        json_append_key(out, "detail");
-        json_append_string(out, outcome_.detail);
+        json_append_string_member(out, "detail", outcome_.detail);
         out += '}';
     }
     if (!out.empty() && out.back() == '}') {

@@ -22,6 +22,19 @@ int fail(tarven_error* error, int status, std::string_view sentence) noexcept {
     return status;
 }
 
+// Hands the host the JSON text `produce` gets from the operation, or says
+// `not_ready` when the operation has none.
+int copy_out_result(tarven_op* op, tarven_buffer* out_json, tarven_error* error,
+                    bool (tarven::Operation::*produce)(std::string&), std::string_view not_ready) {
+    tarven::Operation* operation = tarven::operation_of(op);
+    if (operation == nullptr || out_json == nullptr) {
+        return fail(error, TARVEN_E_INVALID_ARGUMENT, "op and out_json are required");
+    }
+    std::string json;
+    if (!(operation->*produce)(json)) return fail(error, TARVEN_E_STATE, not_ready);
+    return tarven::copy_out(json, out_json);  // no message when it fails
+}
+
 }  // namespace
 
 extern "C" {
@@ -47,17 +60,9 @@ TARVEN_API int tarven_op_install_result(tarven_op* op, tarven_buffer* out_json,
     return run_entry_point(
         error,
         [&] {
-            tarven::Operation* operation = tarven::operation_of(op);
-            if (operation == nullptr || out_json == nullptr) {
-                return fail(error, TARVEN_E_INVALID_ARGUMENT, "op and out_json are required");
-            }
-            std::string json;
-            if (!operation->install_result(json)) {
-                return fail(error, TARVEN_E_STATE,
-                            "the operation has no install result yet (or is not an install "
-                            "operation)");
-            }
-            return tarven::copy_out(json, out_json);  // no message when it fails
+            return copy_out_result(op, out_json, error, &tarven::Operation::install_result,
+                                   "the operation has no install result yet (or is not an install "
+                                   "operation)");
         },
         on<tarven::StateError>(TARVEN_E_STATE),
         on<std::invalid_argument>(TARVEN_E_INVALID_ARGUMENT));
@@ -91,17 +96,9 @@ TARVEN_API int tarven_op_result_json(tarven_op* op, tarven_buffer* out_json, tar
     return run_entry_point(
         error,
         [&] {
-            tarven::Operation* operation = tarven::operation_of(op);
-            if (operation == nullptr || out_json == nullptr) {
-                return fail(error, TARVEN_E_INVALID_ARGUMENT, "op and out_json are required");
-            }
-            std::string json;
-            if (!operation->result_json(json)) {
-                return fail(error, TARVEN_E_STATE,
-                            "the operation has no result yet (or is not an AI chat, Agent or "
-                            "changelog operation)");
-            }
-            return tarven::copy_out(json, out_json);  // no message when it fails
+            return copy_out_result(op, out_json, error, &tarven::Operation::result_json,
+                                   "the operation has no result yet (or is not an AI chat, Agent or "
+                                   "changelog operation)");
         },
         on<std::invalid_argument>(TARVEN_E_INVALID_ARGUMENT),
         on<tarven::changelog::ChangelogError>(TARVEN_E_PARSE), tarven::on_io_error());

@@ -8,14 +8,11 @@ std::string pack_update_result_json(const inst::PackUpdateResult& result) {
     std::string json = "{";
     json_append_key(json, "ok");
     json += "true,";
-    json_append_key(json, "operation");
-    json_append_string(json, "pack_update");
+    json_append_string_member(json, "operation", "pack_update");
     json += ',';
-    json_append_key(json, "new_version");
-    json_append_string(json, result.new_version);
+    json_append_string_member(json, "new_version", result.new_version);
     json += ',';
-    json_append_key(json, "backup_path");
-    json_append_string(json, result.backup_path);
+    json_append_string_member(json, "backup_path", result.backup_path);
     json += ',';
     json_append_string_array(json, "player_backed_up", result.player_backed_up);
     json += ',';

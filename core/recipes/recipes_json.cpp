@@ -8,8 +8,7 @@ namespace tarven {
 namespace {
 
 void append_text_member(std::string& out, std::string_view name, std::string_view text) {
-    json_append_key(out, name);
-    json_append_string(out, text);
+    json_append_string_member(out, name, text);
     out.push_back(',');
 }
 
@@ -25,8 +24,8 @@ void append_recipe(std::string& out, const OptimisationRecipe& recipe) {
     out.push_back(',');
     append_text_member(out, "sha512", recipe.sha512);
     append_text_member(out, "official_url", recipe.official_url);
-    json_append_key(out, "redistributable");
-    out += recipe.redistributable ? "true," : "false,";
+    json_append_bool_member(out, "redistributable", recipe.redistributable);
+    out.push_back(',');
     append_text_member(out, "licence", recipe.licence);
     append_text_member(out, "folder", recipe_folder(recipe));
     json_append_key(out, "urls");
