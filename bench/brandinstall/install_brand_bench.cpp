@@ -4,19 +4,16 @@
 // placed jar to disk, which the yardstick does not. Goal: at most 2 times the
 // yardstick's time.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include <tarven/tarven.h>
-
 #include "brandinstall/install_brand.hpp"
-#include "host/linux_fs_service.hpp"
+#include "support/command_output.hpp"
+#include "support/linux_context.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -26,16 +23,10 @@ struct Package {
     tarven::BrandInfo brand;
 
     Package() {
-        char pattern[] = "/tmp/tarven-brandinstall-bench-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        const std::string command = "python3 '" + std::string(TARVEN_SOURCE_DIR) +
-                                    "/bench/brandinstall/make_package.py' '" + folder + "'";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        if (!pipe) throw std::runtime_error("cannot run " + command);
-        std::string listing;
-        char buffer[4096];
-        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) listing.append(buffer, got);
+        folder = tarven::bench::make_scratch_folder("/tmp/tarven-brandinstall-bench");
+        const std::string command =
+            tarven::bench::python_script_command("bench/brandinstall/make_package.py", folder);
+        const std::string listing = tarven::bench::command_output(command);
         brand.block = "plumet";
         brand.mod_id = "plumet";
         brand.latest = "1.0";
@@ -54,7 +45,7 @@ struct Package {
         }
         if (path.empty() || brand.jars.size() != 20) throw std::runtime_error("no package from " + command);
     }
-    ~Package() { std::system(("rm -rf '" + folder + "'").c_str()); }
+    ~Package() { tarven::bench::remove_scratch_folder(folder); }
 };
 
 const Package& package() {
@@ -64,15 +55,8 @@ const Package& package() {
 
 void BM_InstallBrand(benchmark::State& state) {
     const Package& pkg = package();
-    tarven_fs_service fs_service = tarven::host::make_linux_fs_service();
-    tarven_host_services services{};
-    services.struct_size = sizeof services;
-    services.fs = &fs_service;
-    tarven_context* context = nullptr;
-    tarven_error error;
-    tarven_error_init(&error);
-    if (tarven_context_new(&services, &context, &error) != 0) throw std::runtime_error(error.message);
-    const tarven::inst::Fs fs(context);
+    const tarven::bench::LinuxContext context;
+    const tarven::inst::Fs fs(context.get());
     const std::string mods = pkg.folder + "/mc/mods";
     tarven::inst::InstallOptions options;
     options.work_parent = pkg.folder + "/work";
@@ -84,7 +68,6 @@ void BM_InstallBrand(benchmark::State& state) {
         tarven::inst::install_brand(fs, mods, pkg.path, pkg.brand, std::nullopt, options);
     }
     state.SetBytesProcessed(state.iterations() * pkg.brand.file_size);
-    tarven_context_free(context);
 }
 BENCHMARK(BM_InstallBrand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -95,7 +78,7 @@ void BM_UnzipAndSha256sum(benchmark::State& state) {
         "unzip -q -o '" + pkg.path + "' -d '" + out + "' && sha256sum '" + pkg.path + "' > /dev/null";
     for (auto _ : state) {
         state.PauseTiming();
-        std::system(("rm -rf '" + out + "'").c_str());
+        tarven::bench::remove_scratch_folder(out);
         state.ResumeTiming();
         if (std::system(command.c_str()) != 0) state.SkipWithError("unzip or sha256sum failed");
     }

@@ -15,7 +15,8 @@
 #include "hash/hex.hpp"
 #include "hash/sha256.hpp"
 #include "hash/sha512.hpp"
-#include "host/linux_fs_service.hpp"
+#include "support/linux_context.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -30,9 +31,7 @@ struct Payload {
     std::string sha512;
 
     Payload() {
-        char pattern[] = "/tmp/tarven-download-bench-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
+        folder = tarven::bench::make_scratch_folder("/tmp/tarven-download-bench");
         bytes.resize(kFileBytes);
         std::uint64_t state = 0x9E3779B97F4A7C15u;
         for (std::size_t i = 0; i < bytes.size(); i += 8) {
@@ -50,7 +49,7 @@ struct Payload {
         }
         fclose(file);
     }
-    ~Payload() { std::system(("rm -rf '" + folder + "'").c_str()); }
+    ~Payload() { tarven::bench::remove_scratch_folder(folder); }
 };
 
 const Payload& payload() {
@@ -103,21 +102,13 @@ void download_once(tarven_context* context, const std::string& dest) {
 }
 
 void BM_DownloadThroughSteps(benchmark::State& state) {
-    tarven_fs_service fs = tarven::host::make_linux_fs_service();
-    tarven_host_services services{};
-    services.struct_size = sizeof services;
-    services.fs = &fs;
-    tarven_context* context = nullptr;
-    tarven_error error;
-    tarven_error_init(&error);
-    check(tarven_context_new(&services, &context, &error), error);
+    const tarven::bench::LinuxContext context;
     const std::string dest = payload().folder + "/downloaded.bin";
     for (auto _ : state) {
         std::remove(dest.c_str());
-        download_once(context, dest);
+        download_once(context.get(), dest);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileBytes));
-    tarven_context_free(context);
 }
 BENCHMARK(BM_DownloadThroughSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

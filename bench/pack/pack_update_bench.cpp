@@ -6,19 +6,16 @@
 // and flushes the backup. Goal: at most 2.5 times the yardstick's time (on a
 // memory file system, where flushing is free: set TMPDIR=/dev/shm).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include <tarven/tarven.h>
-
-#include "host/linux_fs_service.hpp"
 #include "pack/pack_update.hpp"
+#include "support/command_output.hpp"
+#include "support/linux_context.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -29,20 +26,13 @@ struct PackData {
 
     PackData() {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tarven-pack-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        const std::string command =
-            "python3 '" + std::string(TARVEN_SOURCE_DIR) + "/bench/pack/make_pack.py' '" + folder + "'";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        if (!pipe) throw std::runtime_error("cannot run " + command);
-        std::string listing;
-        char buffer[4096];
-        while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) listing.append(buffer, got);
-        std::istringstream(listing) >> zip >> sha256;
+        folder = tarven::bench::make_scratch_folder(std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                                                    "/tarven-pack-bench");
+        const std::string command = tarven::bench::python_script_command("bench/pack/make_pack.py", folder);
+        std::istringstream(tarven::bench::command_output(command)) >> zip >> sha256;
         if (sha256.size() != 64) throw std::runtime_error("no pack from " + command);
     }
-    ~PackData() { std::system(("rm -rf '" + folder + "'").c_str()); }
+    ~PackData() { tarven::bench::remove_scratch_folder(folder); }
 
     // A fresh pack root holding pack 1.0.
     void reset_root() const {
@@ -59,15 +49,8 @@ const PackData& data() {
 
 void BM_ApplyPackUpdate(benchmark::State& state) {
     const PackData& pack = data();
-    tarven_fs_service fs_service = tarven::host::make_linux_fs_service();
-    tarven_host_services services{};
-    services.struct_size = sizeof services;
-    services.fs = &fs_service;
-    tarven_context* context = nullptr;
-    tarven_error error;
-    tarven_error_init(&error);
-    if (tarven_context_new(&services, &context, &error) != 0) throw std::runtime_error(error.message);
-    const tarven::inst::Fs fs(context);
+    const tarven::bench::LinuxContext context;
+    const tarven::inst::Fs fs(context.get());
     for (auto _ : state) {
         state.PauseTiming();
         pack.reset_root();
@@ -75,7 +58,6 @@ void BM_ApplyPackUpdate(benchmark::State& state) {
         tarven::inst::apply_pack_update(fs, pack.folder + "/mc", pack.zip, pack.sha256, "2.0", "1.0",
                                         "20250301T100000Z", {});
     }
-    tarven_context_free(context);
 }
 BENCHMARK(BM_ApplyPackUpdate)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
