@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "editjson/printer.hpp"
 #include "fs/path.hpp"
 #include "json/json_reader.hpp"
 #include "text/utf.hpp"
@@ -23,28 +24,7 @@ void append_line(std::string& text, std::string_view key, std::string_view value
 
 std::string json_quote_optional(const std::optional<std::string>& text) {
     if (!text) return "null";
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : *text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\t': quoted += "\\t"; break;
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            default:
-                if (byte < 0x20) {
-                    quoted += "\\u00";
-                    quoted += kHex[byte >> 4];
-                    quoted += kHex[byte & 0x0F];
-                } else {
-                    quoted += c;
-                }
-        }
-    }
-    quoted += '"';
-    return quoted;
+    return "\"" + editjson::json_escape(*text) + "\"";
 }
 
 std::optional<std::string> json_optional_string(const JsonValue& object, std::string_view name) {
