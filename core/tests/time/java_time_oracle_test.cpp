@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,9 @@ std::string utf16_hex(std::u16string_view units) {
 // Answers of the Java program, one a request line; skips the test when no JDK
 // is present.
 std::vector<std::string> ask_java(const std::vector<std::string>& requests) {
-  auto java = test::find_jdk25_java();
-  if (!java) java = test::find_jdk17_java();
-  if (!java) return {};
   std::string input;
   for (const auto& request : requests) input += request + "\n";
-  const test::ScratchFile file(input);
-  const auto output = test::run_and_capture(*java + " " + TARVEN_SOURCE_DIR "/core/tests/time/oracles/JavaTime.java " +
-                                            file.path().string());
-  if (!output) return {};
-  std::vector<std::string> answers;
-  std::istringstream lines(*output);
-  for (std::string line; std::getline(lines, line);) answers.push_back(line);
-  return answers;
+  return test::java_program_lines(TARVEN_SOURCE_DIR "/core/tests/time/oracles/JavaTime.java", input);
 }
 
 std::string describe(const LocalDate& date) {

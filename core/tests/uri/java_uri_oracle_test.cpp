@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,19 +39,9 @@ std::string describe(std::u16string_view units) {
 }
 
 std::vector<std::string> ask_java(const std::vector<std::u16string>& texts) {
-  auto java = test::find_jdk25_java();
-  if (!java) java = test::find_jdk17_java();
-  if (!java) return {};
   std::string input;
   for (const auto& text : texts) input += utf16_hex(text) + "\n";
-  const test::ScratchFile file(input);
-  const auto output = test::run_and_capture(*java + " " + TARVEN_SOURCE_DIR "/core/tests/uri/oracles/JavaUri.java " +
-                                            file.path().string());
-  if (!output) return {};
-  std::vector<std::string> answers;
-  std::istringstream lines(*output);
-  for (std::string line; std::getline(lines, line);) answers.push_back(line);
-  return answers;
+  return test::java_program_lines(TARVEN_SOURCE_DIR "/core/tests/uri/oracles/JavaUri.java", input);
 }
 
 std::vector<std::u16string> edge_cases() {
