@@ -23,6 +23,21 @@ std::string random_content(std::size_t size, unsigned seed);
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
 
+// A manifest the core handed over, given back through its free entry.
+struct ManifestFree {
+    void operator()(tarven_manifest* manifest) const { tarven_manifest_free(manifest); }
+};
+using ManifestPtr = std::unique_ptr<tarven_manifest, ManifestFree>;
+
+// What a manifest fetch through run_operation ended with; the manifest, the
+// not-modified flag and the ETag are read only when the run is done.
+struct ManifestFetch {
+    host::OperationResult run;
+    ManifestPtr manifest;
+    int not_modified = -1;
+    std::string etag;
+};
+
 struct DownloadSettings {
     std::uint32_t max_attempts = 0;
     std::uint32_t retry_delay_ms = 10;
@@ -38,6 +53,9 @@ protected:
     tarven_op* start_download(const std::string& url, const std::string& content,
                               const DownloadSettings& settings = {});
     std::string dest() const { return server_.folder() + "/out/file.bin"; }
+
+    // Fetches `url` with `etag` (empty: unconditionally) through run_operation.
+    ManifestFetch fetch_manifest(const std::string& url, const std::string& etag);
 
     // The operation's next step, which must be an HTTP step.
     tarven_step open_exchange(tarven_op* op);
