@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "text/utf.hpp"
 #include "time/instant.hpp"
@@ -16,14 +17,7 @@
 namespace tarven::java {
 namespace {
 
-std::string utf16_hex(std::u16string_view units) {
-  static constexpr char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (char16_t unit : units) {
-    for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(unit >> shift) & 0xF];
-  }
-  return hex;
-}
+using test::utf16_hex;
 
 // Answers of the Java program, one a request line; skips the test when no JDK
 // is present.

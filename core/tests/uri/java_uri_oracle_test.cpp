@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "text/utf.hpp"
 #include "uri/uri_parts.hpp"
@@ -14,14 +15,9 @@
 namespace tarven::java {
 namespace {
 
+// The units as the Java program reads them: "." for the empty text.
 std::string utf16_hex(std::u16string_view units) {
-  static constexpr char digits[] = "0123456789abcdef";
-  if (units.empty()) return ".";
-  std::string hex;
-  for (char16_t unit : units) {
-    for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(unit >> shift) & 0xF];
-  }
-  return hex;
+  return units.empty() ? "." : test::utf16_hex(units);
 }
 
 std::string field(const std::optional<std::string>& text) {
