@@ -10,6 +10,7 @@
 
 #include "host/linux_host.hpp"
 #include "host/operation_runner.hpp"
+#include "support/manifest_ptr.hpp"
 #include "test_server.hpp"
 
 namespace tarven::test {
@@ -22,12 +23,6 @@ std::string random_content(std::size_t size, unsigned seed);
 
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
-
-// A manifest the core handed over, given back through its free entry.
-struct ManifestFree {
-    void operator()(tarven_manifest* manifest) const { tarven_manifest_free(manifest); }
-};
-using ManifestPtr = std::unique_ptr<tarven_manifest, ManifestFree>;
 
 // What a manifest fetch through run_operation ended with; the manifest, the
 // not-modified flag and the ETag are read only when the run is done.
