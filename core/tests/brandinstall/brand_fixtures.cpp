@@ -1,53 +1,10 @@
 #include "brand_fixtures.hpp"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <stdexcept>
-
 namespace tarven::brandtest {
-namespace {
-
-std::string read_whole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-std::map<std::string, FixtureFile, std::less<>> build_fixtures() {
-    const test::TempDir dir;
-    const std::string python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-    const std::string command = python + " '" + std::string(TARVEN_SOURCE_DIR) +
-                                "/core/tests/brandinstall/tools/make_fixtures.py' '" + dir.path() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string listing;
-    char buffer[4096];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) listing.append(buffer, got);
-    std::map<std::string, FixtureFile, std::less<>> files;
-    std::istringstream lines(listing);
-    std::string name;
-    FixtureFile file;
-    while (lines >> name >> file.size >> file.sha256 >> file.sha512) {
-        file.bytes = read_whole(dir / name);
-        files[name] = file;
-    }
-    if (files.empty()) throw std::runtime_error("no fixtures from " + command);
-    return files;
-}
-
-}  // namespace
 
 const FixtureFile& fixture(std::string_view name) {
-    static const std::map<std::string, FixtureFile, std::less<>> files = build_fixtures();
-    const auto found = files.find(name);
-    if (found == files.end()) throw std::runtime_error("no fixture " + std::string(name));
-    return found->second;
+    static const test::FixtureFiles files(TARVEN_SOURCE_DIR "/core/tests/brandinstall/tools/make_fixtures.py");
+    return files.at(name);
 }
 
 JarEntry jar_entry(std::string_view block, std::string_view mod_id, std::string_view path, std::string_view jar,

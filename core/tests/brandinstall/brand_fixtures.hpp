@@ -12,17 +12,13 @@
 
 #include "manifest/brand_info.hpp"
 #include "manifest/fabric_api.hpp"
+#include "support/fixture_files.hpp"
 #include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::brandtest {
 
-struct FixtureFile {
-    std::string bytes;
-    std::int64_t size = 0;
-    std::string sha256;
-    std::string sha512;
-};
+using test::FixtureFile;
 
 // The fixture named `name` (for example "plumet-1.3.jar" or "plumet-1.3.zip").
 const FixtureFile& fixture(std::string_view name);

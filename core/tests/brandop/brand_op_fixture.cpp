@@ -1,49 +1,18 @@
 #include "brand_op_fixture.hpp"
 
-#include <unistd.h>
+#include <memory>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "support/c_view.hpp"
+#include "support/op_outcome.hpp"
 
 namespace tarven::test {
+
+const FixtureFile& fixture(std::string_view name) {
+    static const FixtureFiles files(TARVEN_SOURCE_DIR "/core/tests/brandop/tools/make_fixtures.py");
+    return files.at(name);
+}
+
 namespace {
-
-tarven_view view_of(const std::string& text) {
-    return {text.data(), static_cast<std::uint64_t>(text.size())};
-}
-
-std::string read_whole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-std::map<std::string, FixtureFile, std::less<>> build_fixtures() {
-    const TempDir dir;
-    const std::string command = "python3 '" + std::string(TARVEN_SOURCE_DIR) +
-                                "/core/tests/brandop/tools/make_fixtures.py' '" + dir.path() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string listing;
-    char buffer[4096];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
-        listing.append(buffer, got);
-    }
-    std::map<std::string, FixtureFile, std::less<>> files;
-    std::istringstream lines(listing);
-    std::string name;
-    FixtureFile file;
-    while (lines >> name >> file.size >> file.sha256 >> file.sha512) {
-        file.bytes = read_whole(std::filesystem::path(dir.path()) / name);
-        files[name] = file;
-    }
-    if (files.empty()) throw std::runtime_error("no fixtures from " + command);
-    return files;
-}
 
 JarEntry jar_entry(std::string_view block, std::string_view mod_id, std::string_view path,
                    std::string_view jar, std::string_view version) {
@@ -70,13 +39,6 @@ BrandInfo single_jar_block(std::int32_t kind, std::string_view block, std::strin
 }
 
 }  // namespace
-
-const FixtureFile& fixture(std::string_view name) {
-    static const std::map<std::string, FixtureFile, std::less<>> files = build_fixtures();
-    const auto found = files.find(name);
-    if (found == files.end()) throw std::runtime_error("no fixture " + std::string(name));
-    return found->second;
-}
 
 BrandInfo merrin_block(std::string_view jar) {
     return single_jar_block(4, "merrin", jar, "1.3");
@@ -113,30 +75,6 @@ FabricApiInfo fabric_api_block() {
     info.sha256 = file.sha256;
     info.sha512 = file.sha512;
     return info;
-}
-
-Snapshot snapshot_of(const std::string& folder) {
-    namespace fs = std::filesystem;
-    Snapshot snapshot;
-    if (!fs::exists(fs::symlink_status(folder))) return snapshot;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string relative = fs::relative(entry.path(), folder).string();
-        snapshot[relative] =
-            entry.is_directory() ? std::string("folder") : "file:" + read_whole(entry.path());
-    }
-    return snapshot;
-}
-
-int open_handles(const FaultInjectingFs& fs) {
-    int open = 0;
-    for (const FsCall& call : fs.calls()) {
-        if (call.member == FsMember::open || call.member == FsMember::lock) {
-            if (call.status == 0) ++open;
-        } else if (call.member == FsMember::close || call.member == FsMember::unlock) {
-            --open;
-        }
-    }
-    return open;
 }
 
 BrandOpTest::BrandOpTest()
@@ -188,25 +126,9 @@ ExchangeDriver& BrandOpTest::driver() {
     return *driver_;
 }
 
-std::string BrandOpTest::result_json(int* status) {
-    tarven_buffer buffer{};
-    tarven_error error;
-    tarven_error_init(&error);
-    const int answer = tarven_op_install_result(op_, &buffer, &error);
-    if (status != nullptr) *status = answer;
-    if (answer != TARVEN_OK) return error.message;
-    std::string json(buffer.data, buffer.length);
-    tarven_buffer_free(&buffer);
-    return json;
-}
+std::string BrandOpTest::result_json(int* status) { return install_result_or_message(op_, status); }
 
-bool BrandOpTest::past_commit() {
-    std::int32_t past = -1;
-    tarven_error error;
-    tarven_error_init(&error);
-    EXPECT_EQ(tarven_op_past_commit(op_, &past, &error), TARVEN_OK);
-    return past == 1;
-}
+bool BrandOpTest::past_commit() { return past_commit_of(op_) == 1; }
 
 void BrandOpTest::install_jar(std::string_view file_name, std::string_view fixture_name) {
     host_.dir.write("pack/mods/" + std::string(file_name), fixture(fixture_name).bytes);

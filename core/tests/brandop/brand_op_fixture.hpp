@@ -8,9 +8,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +17,13 @@
 #include "manifest/brand_info.hpp"
 #include "manifest/fabric_api.hpp"
 #include "ops/manifest_handle.hpp"
+#include "support/fixture_files.hpp"
+#include "support/folder_snapshot.hpp"
+#include "support/open_handles.hpp"
+#include "support/phase_reports.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::test {
-
-struct FixtureFile {
-    std::string bytes;
-    std::int64_t size = 0;
-    std::string sha256;
-    std::string sha512;
-};
 
 // The fixture named `name`, such as "merrin-1.3.jar" or "plumet-1.3.zip".
 const FixtureFile& fixture(std::string_view name);
@@ -39,23 +34,8 @@ BrandInfo vobble_block();
 BrandInfo plumet_block();
 FabricApiInfo fabric_api_block();
 
-struct Phase {
-    std::uint32_t phase;
-    std::uint64_t done;
-    std::uint64_t total;
-    bool operator==(const Phase&) const = default;
-    friend void PrintTo(const Phase& p, std::ostream* out) {
-        *out << "(" << p.phase << ", " << p.done << ", " << p.total << ")";
-    }
-};
-
-// Every entry below a folder: "file:<bytes>" or "folder".
-using Snapshot = std::map<std::string, std::string>;
-Snapshot snapshot_of(const std::string& folder);
-
-// Open handles of the host's file service: opens and locks that succeeded,
-// less the closes and unlocks.
-int open_handles(const FaultInjectingFs& fs);
+using Phase = PhaseReport;
+using Snapshot = FolderSnapshot;
 
 class BrandOpTest : public ::testing::Test {
 public:

@@ -2,17 +2,12 @@
 // leaves the mods folder byte for byte as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "brand_op_fixture.hpp"
-
-extern char** environ;
+#include "support/foreign_lock.hpp"
 
 namespace tarven::test {
 namespace {
@@ -32,40 +27,6 @@ std::string corrupted(std::string bytes) {
     bytes[bytes.size() / 2] ^= 0x55;
     return bytes;
 }
-
-// util-linux flock(1) holding a lock file from another process until killed.
-class ForeignHolder {
-public:
-    explicit ForeignHolder(const std::string& lock_file) {
-        int pipe_ends[2];
-        EXPECT_EQ(pipe(pipe_ends), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        // --no-fork: the holder is this very process, so reaping it frees the lock.
-        const char* argv[] = {"flock", "--no-fork", "-n", lock_file.c_str(),
-                              "sh",    "-c",        "echo held; exec sleep 60", nullptr};
-        const int spawned =
-            posix_spawnp(&pid_, "flock", &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipe_ends[1]);
-        EXPECT_EQ(spawned, 0);
-        char word[5] = {};
-        EXPECT_EQ(read(pipe_ends[0], word, 4), 4) << "flock(1) did not take the lock";
-        close(pipe_ends[0]);
-    }
-    ~ForeignHolder() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    ForeignHolder(const ForeignHolder&) = delete;
-    ForeignHolder& operator=(const ForeignHolder&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
 
 class BrandOpFailureTest : public BrandOpTest {
 protected:
@@ -114,7 +75,7 @@ TEST_F(BrandOpFailureTest, ANotFoundAnswerIsADownloadFailureWithTheChildsCode) {
 
 TEST_F(BrandOpFailureTest, AModsFolderLockedByAnotherProcessIsLocked) {
     params_.timeout_ms = 200;
-    const ForeignHolder holder(host_.path("pack/.tarven-mods.lock"));
+    const ForeignLockHolder holder(host_.path("pack/.tarven-mods.lock"));
     before_ = mods();
     create("merrin");
     driver().then(Response::ok(fixture("merrin-1.3.jar").bytes));

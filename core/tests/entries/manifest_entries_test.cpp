@@ -7,9 +7,12 @@
 #include <tarven/tarven.h>
 
 #include "entries/python_json.hpp"
+#include "support/manifest_ptr.hpp"
 #include "support/test_host.hpp"
 
 namespace {
+
+using tarven::test::ManifestPtr;
 
 std::string valid_manifest() {
     std::ifstream in(TARVEN_SOURCE_DIR "/core/tests/manifest/data/valid_manifest.json", std::ios::binary);
@@ -26,11 +29,6 @@ std::string with_spawn_lock(std::string_view block) {
     const std::size_t end = text.find('}', start) + 1;
     return text.replace(start, end - start, block);
 }
-
-struct ManifestDeleter {
-    void operator()(tarven_manifest* manifest) const { tarven_manifest_free(manifest); }
-};
-using ManifestPtr = std::unique_ptr<tarven_manifest, ManifestDeleter>;
 
 ManifestPtr parse(tarven_context* ctx, std::string_view json) {
     tarven_manifest* manifest = nullptr;

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/c_view.hpp"
+
 namespace tarven::test {
 namespace {
 
 std::string text_of(const tarven_view& view) {
     if (view.data == nullptr) return {};
     return std::string(view.data, static_cast<std::size_t>(view.length));
-}
-
-tarven_view view_of(const std::string& text) {
-    return {text.data(), static_cast<std::uint64_t>(text.size())};
 }
 
 bool same_ascii_case_folded(std::string_view a, std::string_view b) {

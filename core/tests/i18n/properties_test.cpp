@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,11 +9,14 @@
 #include <vector>
 
 #include "i18n/properties.hpp"
+#include "support/hex_text.hpp"
 #include "text/utf.hpp"
 #include "tests/text/oracle_run.hpp"
 
 namespace tarven::i18n {
 namespace {
+
+using test::utf16_hex;
 
 MessageCatalog parse(std::string_view utf8) { return parse_properties(java::utf8_to_utf16(utf8)); }
 
@@ -90,16 +92,6 @@ TEST(Properties, RefusesAMalformedUnicodeEscape) {
 
 // ---- Java's own reader as the oracle -------------------------------------
 
-std::string units_hex(std::u16string_view units) {
-    std::string hex;
-    char digits[5];
-    for (char16_t unit : units) {
-        std::snprintf(digits, sizeof digits, "%04x", static_cast<unsigned>(unit));
-        hex += digits;
-    }
-    return hex;
-}
-
 // The same line the oracle prints for a text.
 std::string describe(std::u16string_view text) {
     std::vector<std::pair<std::u16string, std::u16string>> pairs;
@@ -113,7 +105,7 @@ std::string describe(std::u16string_view text) {
     std::sort(pairs.begin(), pairs.end());
     std::string line;
     for (const auto& [key, value] : pairs) {
-        line += (line.empty() ? "" : ",") + units_hex(key) + "=" + units_hex(value);
+        line += (line.empty() ? "" : ",") + utf16_hex(key) + "=" + utf16_hex(value);
     }
     return line;
 }
@@ -152,7 +144,7 @@ TEST(Properties, AgreesWithJavaPropertiesLoad) {
     {
         std::ofstream file(input);
         for (const auto& text : texts) {
-            file << units_hex(text) << '\n';
+            file << utf16_hex(text) << '\n';
         }
     }
     const std::string oracle = std::string(TARVEN_SOURCE_DIR) + "/core/tests/i18n/PropertiesOracle.java";
@@ -164,7 +156,7 @@ TEST(Properties, AgreesWithJavaPropertiesLoad) {
     std::string expected;
     for (const auto& text : texts) {
         ASSERT_TRUE(std::getline(lines, expected));
-        ASSERT_EQ(describe(text), expected) << "text units " << units_hex(text);
+        ASSERT_EQ(describe(text), expected) << "text units " << utf16_hex(text);
     }
 }
 

@@ -1,10 +1,6 @@
 #include "install/mods_folder_lock.hpp"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,9 +9,8 @@
 #include <optional>
 #include <thread>
 
+#include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
-
-extern char** environ;
 
 namespace tarven::inst {
 namespace {
@@ -36,40 +31,6 @@ std::optional<std::string> attempt(const Fs& fs, const std::string& path, std::u
         return std::string(error.what());
     }
 }
-
-// util-linux flock(1) holding a lock file from another process until killed.
-class ForeignHolder {
-public:
-    explicit ForeignHolder(const std::string& lock_file) {
-        int pipe_ends[2];
-        EXPECT_EQ(pipe(pipe_ends), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        // --no-fork: the holder is this very process, so reaping it frees the lock.
-        const char* argv[] = {"flock", "--no-fork", "-n", lock_file.c_str(), "sh", "-c", "echo held; exec sleep 60",
-                              nullptr};
-        const int spawned = posix_spawnp(&pid_, "flock", &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipe_ends[1]);
-        EXPECT_EQ(spawned, 0);
-        char word[5] = {};
-        EXPECT_EQ(read(pipe_ends[0], word, 4), 4) << "flock(1) did not take the lock";
-        EXPECT_STREQ(word, "held");
-        close(pipe_ends[0]);
-    }
-    ~ForeignHolder() { release(); }
-    void release() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
 
 // Exit status of util-linux flock(1) trying the lock file without waiting.
 int foreign_try(const std::string& lock_file) {
@@ -122,7 +83,7 @@ TEST_F(ModsFolderLockTest, TheSameThreadCannotTakeItTwice) {
 }
 
 TEST_F(ModsFolderLockTest, AnotherProcessHoldingTheFileKeepsItOut) {
-    ForeignHolder holder(lock_file);
+    test::ForeignLockHolder holder(lock_file);
     const auto start = Clock::now();
     EXPECT_EQ(attempt(fs(), lock_file, short_timeout_ms), busy_sentence);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(short_timeout_ms));

@@ -6,8 +6,8 @@
 #include <tarven/tarven.h>
 
 #include "entry_fixtures.hpp"
-#include "foreign_lock.hpp"
 #include "host/linux_fs_service.hpp"
+#include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::entrytest {
@@ -41,7 +41,7 @@ TEST(RepairEntries, GiveUpWhenAnotherProcessHoldsThePacksLock) {
     Answer moved;
     Snapshot before;
     {
-        const ForeignLockHolder holder(root + "/.tarven-mods.lock");
+        const test::ForeignLockHolder holder(root + "/.tarven-mods.lock");
         before = snapshot_of(root);
         std::thread restoring([&] {
             restored = call([&](tarven_buffer*, tarven_error* error) {

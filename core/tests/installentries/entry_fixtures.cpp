@@ -44,8 +44,6 @@ const char* const manifest_template = R"({
 
 }  // namespace
 
-void ManifestDeleter::operator()(tarven_manifest* manifest) const { delete manifest; }
-
 ManifestHandle make_manifest(std::string_view plumet_latest, std::string_view zenth_remove_after) {
     const std::string text =
         replaced(replaced(manifest_template, "{plumet}", plumet_latest), "{remove_after}", zenth_remove_after);

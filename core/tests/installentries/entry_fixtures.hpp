@@ -13,6 +13,7 @@
 #include <tarven/tarven.h>
 
 #include "support/folder_snapshot.hpp"
+#include "support/manifest_ptr.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::entrytest {
@@ -43,10 +44,7 @@ Answer call(Entry&& entry) {
     return answer;
 }
 
-struct ManifestDeleter {
-    void operator()(tarven_manifest* manifest) const;
-};
-using ManifestHandle = std::unique_ptr<tarven_manifest, ManifestDeleter>;
+using ManifestHandle = test::ManifestPtr;
 
 // A manifest offering plumet `plumet_latest` and zenth 2.0, whose zenth block
 // carries a retired notice with the given removal date ("YYYY-MM-DD").

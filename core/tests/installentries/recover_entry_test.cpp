@@ -6,14 +6,15 @@
 #include <tarven/tarven.h>
 
 #include "entry_fixtures.hpp"
-#include "foreign_lock.hpp"
 #include "fs/fs.hpp"
 #include "install/mods_folder_lock.hpp"
+#include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::entrytest {
 namespace {
 
+using test::ForeignLockHolder;
 using test::FsMember;
 
 constexpr const char* busy_sentence =

@@ -9,7 +9,6 @@
 #include <tarven/tarven.h>
 
 #include "entry_fixtures.hpp"
-#include "foreign_lock.hpp"
 #include "fs/fs.hpp"
 #include "install/mods_folder_lock.hpp"
 #include "support/test_host.hpp"

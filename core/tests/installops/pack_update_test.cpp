@@ -16,9 +16,12 @@
 #include "exchange/exchange_driver.hpp"
 #include "fs/fs.hpp"
 #include "install/mods_folder_lock.hpp"
-#include "install_op_support.hpp"
 #include "ops/manifest_handle.hpp"
+#include "support/c_view.hpp"
+#include "support/op_outcome.hpp"
+#include "support/phase_reports.hpp"
 #include "support/test_host.hpp"
+#include "support/tool_digest.hpp"
 
 namespace tarven::test {
 namespace {

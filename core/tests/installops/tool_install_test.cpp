@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "exchange/exchange_driver.hpp"
-#include "install_op_support.hpp"
 #include "recipes/download_urls.hpp"
 #include "recipes/recipe_table.hpp"
+#include "support/c_view.hpp"
+#include "support/op_outcome.hpp"
+#include "support/phase_reports.hpp"
 #include "support/test_host.hpp"
+#include "support/tool_digest.hpp"
 
 namespace tarven::test {
 namespace {

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "text/utf.hpp"
 
 namespace tarven {
 namespace {
+
+using test::hex_of;
 
 std::string written(std::string_view text) {
     std::string out = "prefix";
@@ -67,16 +70,6 @@ TEST(JsonAppendStringArray, WritesTheKeyAndTheTextsInOrder) {
     }
 }
 
-std::string to_hex(std::string_view data) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : data) {
-        out.push_back(kDigits[c >> 4]);
-        out.push_back(kDigits[c & 15]);
-    }
-    return out;
-}
-
 // Python reads every written string back to the very units the lenient
 // decoder gave, whatever bytes went in.
 TEST(JsonAppendString, PythonReadsBackTheUnits) {
@@ -115,7 +108,7 @@ TEST(JsonAppendString, PythonReadsBackTheUnits) {
             raw.push_back(static_cast<char>(u & 0xFF));
             raw.push_back(static_cast<char>(u >> 8));
         }
-        ASSERT_EQ(got, to_hex(raw));
+        ASSERT_EQ(got, hex_of(raw));
     }
 }
 

@@ -8,10 +8,12 @@
 #include "json/json_writer.hpp"
 #include "manifest/reader.hpp"
 #include "manifest_test_support.hpp"
+#include "support/hex_text.hpp"
 
 namespace tarven {
 namespace {
 
+using test::hex_of;
 using test::mutated;
 using test::valid_manifest_text;
 
@@ -67,16 +69,6 @@ std::map<std::string, std::string> python_member_orders(const std::string& json)
     while (lines >> name >> keys) orders[name] = keys;
     if (orders.empty()) ADD_FAILURE() << *output;
     return orders;
-}
-
-std::string hex_of(std::string_view bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
 }
 
 TEST(ManifestWriter, PythonReadsPureAsciiWithTheMembersInOrder) {

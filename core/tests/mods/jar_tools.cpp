@@ -8,19 +8,12 @@
 #include <fstream>
 #include <memory>
 
+#include "support/hex_text.hpp"
+
 namespace tarven::modstest {
 namespace {
 
-std::string hex(std::string_view bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
+using test::hex_of;
 
 void write_file(const std::string& path, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -62,13 +55,13 @@ std::string python() {
 
 void PythonJars::add(std::string path, JarEntries entries, bool deflated) {
     plan_ += "jar\t" + path + (deflated ? "\tdeflated\n" : "\tstored\n");
-    for (const auto& [name, bytes] : entries) plan_ += "entry\t" + name + "\t" + hex(bytes) + "\n";
+    for (const auto& [name, bytes] : entries) plan_ += "entry\t" + name + "\t" + hex_of(bytes) + "\n";
 }
 
 void PythonJars::add_padded(std::string path, std::string name, std::string_view bytes,
                             std::size_t length) {
     plan_ += "jar\t" + path + "\tdeflated\n";
-    plan_ += "entry\t" + name + "\t" + hex(bytes) + "\t" + std::to_string(length) + "\n";
+    plan_ += "entry\t" + name + "\t" + hex_of(bytes) + "\t" + std::to_string(length) + "\n";
 }
 
 void PythonJars::build() {

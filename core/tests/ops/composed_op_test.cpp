@@ -14,6 +14,9 @@
 #include "exchange/exchange_driver.hpp"
 #include "ops/composed_op.hpp"
 #include "ops/op_handle.hpp"
+#include "support/op_outcome.hpp"
+#include "support/open_handles.hpp"
+#include "support/phase_reports.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::test {
@@ -29,19 +32,7 @@ struct PlannedFile {
     std::uint32_t phase = progress_phase::package_download;
 };
 
-struct Phase {
-    std::uint32_t phase;
-    std::uint64_t done;
-    std::uint64_t total;
-    bool operator==(const Phase&) const = default;
-    friend void PrintTo(const Phase& p, std::ostream* out) {
-        *out << "(" << p.phase << ", " << p.done << ", " << p.total << ")";
-    }
-};
-
-void record_phase(void* user, std::uint32_t phase, std::uint64_t done, std::uint64_t total) {
-    static_cast<std::vector<Phase>*>(user)->push_back({phase, done, total});
-}
+using Phase = PhaseReport;
 
 // Downloads `files` in order; a failed child either ends the operation or,
 // when `fall_back_to_next` is set, goes on with the next file.
@@ -88,32 +79,6 @@ private:
     std::size_t index_ = 0;
 };
 
-// Open handles left by the code under test: opens and locks that succeeded,
-// less the closes and unlocks.
-int open_handles(const FaultInjectingFs& fs) {
-    int open = 0;
-    for (const FsCall& call : fs.calls()) {
-        if (call.member == FsMember::open || call.member == FsMember::lock) {
-            if (call.status == 0) ++open;
-        } else if (call.member == FsMember::close || call.member == FsMember::unlock) {
-            --open;
-        }
-    }
-    return open;
-}
-
-std::string install_result_of(tarven_op* op, int* status = nullptr) {
-    tarven_buffer buffer{};
-    tarven_error error;
-    tarven_error_init(&error);
-    const int answer = tarven_op_install_result(op, &buffer, &error);
-    if (status != nullptr) *status = answer;
-    if (answer != TARVEN_OK) return error.message;
-    std::string json(buffer.data, buffer.length);
-    tarven_buffer_free(&buffer);
-    return json;
-}
-
 class ComposedOpTest : public ::testing::Test {
 protected:
     ComposedOpTest() { host_.fs.confine_to(host_.dir.path()); }
@@ -157,7 +122,7 @@ TEST_F(ComposedOpTest, PassesEachChildsRequestUpAndEndsWithTheSubclassResult) {
     EXPECT_EQ(driver_->requests()[0].header("User-Agent"), "TarvenStore/0.9.0");
     EXPECT_EQ(host_.dir.read("work/a.jar"), first_);
     EXPECT_EQ(host_.dir.read("work/b.zip"), second_);
-    EXPECT_EQ(install_result_of(op_), R"({"ok":true,"operation":"toy","files":2,"past_commit":false})");
+    EXPECT_EQ(install_result_or_message(op_), R"({"ok":true,"operation":"toy","files":2,"past_commit":false})");
     EXPECT_THAT(phases_, ElementsAre(Phase{1, 0, 3000}, Phase{1, 3000, 3000}, Phase{2, 0, 2004},
                                      Phase{2, 2004, 2004}, Phase{8, 0, 0}));
     // The children's statuses stay with the subclass; the host sees none.
@@ -209,7 +174,7 @@ TEST_F(ComposedOpTest, ACancelBetweenStepsReachesTheChildAndKeepsItsPart) {
     EXPECT_THAT(driver_->requests().at(0).data_flows,
                 ElementsAre(TARVEN_FLOW_CONTINUE, TARVEN_FLOW_STOP));
     EXPECT_EQ(host_.dir.read("work/a.jar.part"), first_.substr(0, 1000));
-    EXPECT_EQ(install_result_of(op_),
+    EXPECT_EQ(install_result_or_message(op_),
               R"({"ok":false,"kind":"CANCELLED","refusal":null,"message":"Toy cancelled.","detail":"","past_commit":false})");
 }
 
@@ -277,7 +242,7 @@ TEST_F(ComposedOpTest, RefusalNumbersNameTheirCodes) {
         const RecordedStep last = driver_->run();
         EXPECT_EQ(last.kind, TARVEN_STEP_FAILED);
         EXPECT_EQ(last.failure_code, 11);
-        EXPECT_EQ(install_result_of(op_),
+        EXPECT_EQ(install_result_or_message(op_),
                   R"({"ok":false,"kind":"REFUSED","refusal":")" + code +
                       R"(","message":"Refused \u2014 nothing to do.","detail":"Refused \u2014 nothing to do.","past_commit":false})");
         EXPECT_TRUE(phases_.empty());
@@ -288,7 +253,7 @@ TEST_F(ComposedOpTest, ThePastCommitMemberFollowsTheFlag) {
     ToyOp& toy = make({});
     toy.before_success = [](ToyOp& op) { op.commit_now(); };
     ASSERT_EQ(driver_->run().kind, TARVEN_STEP_DONE);
-    EXPECT_EQ(install_result_of(op_), R"({"ok":true,"operation":"toy","files":0,"past_commit":true})");
+    EXPECT_EQ(install_result_or_message(op_), R"({"ok":true,"operation":"toy","files":0,"past_commit":true})");
     std::int32_t past = -1;
     tarven_error error;
     tarven_error_init(&error);
@@ -321,7 +286,7 @@ TEST_F(ComposedOpTest, RefusesCallsOutOfOrder) {
     EXPECT_STREQ(error.message, "no HTTP exchange is expected right now");
 
     int status = 0;
-    EXPECT_EQ(install_result_of(op_, &status),
+    EXPECT_EQ(install_result_or_message(op_, &status),
               "the operation has no install result yet (or is not an install operation)");
     EXPECT_EQ(status, TARVEN_E_STATE);
 
@@ -352,7 +317,7 @@ TEST_F(ComposedOpTest, ARefusedChildLeavesTheOperationWhereItWas) {
         EXPECT_STREQ(error.message, "expected_size must be above zero");
     }
     int status = 0;
-    install_result_of(op_, &status);
+    install_result_or_message(op_, &status);
     EXPECT_EQ(status, TARVEN_E_STATE);
 }
 

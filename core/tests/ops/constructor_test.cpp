@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "download_fixture.hpp"
+#include "support/c_view.hpp"
 
 namespace tarven::test {
 namespace {
-
-tarven_view view_of(const std::string& text) {
-    return {text.data(), static_cast<std::uint64_t>(text.size())};
-}
 
 class ConstructorTest : public DownloadTest {
 protected:

@@ -1,42 +1,17 @@
 #include "download_fixture.hpp"
 
-#include <cstdio>
 #include <memory>
-#include <stdexcept>
+
+#include "support/c_view.hpp"
 
 namespace tarven::test {
 namespace {
-
-tarven_view view_of(const std::string& text) {
-    return {text.data(), static_cast<std::uint64_t>(text.size())};
-}
 
 void record_progress(void* user, std::uint64_t done, std::uint64_t total) {
     static_cast<std::vector<ProgressReport>*>(user)->push_back({done, total});
 }
 
 }  // namespace
-
-std::string patterned_bytes(std::size_t size) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
-    return bytes;
-}
-
-std::string digest_by_tool(std::string_view tool, std::string_view bytes) {
-    TempDir dir;
-    const std::string path = dir.write("input", bytes);
-    const std::string command = std::string(tool) + " '" + path + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    char line[256] = {};
-    if (std::fgets(line, sizeof line, pipe.get()) == nullptr) {
-        throw std::runtime_error(command + " printed nothing");
-    }
-    const std::string text(line);
-    return text.substr(0, text.find(' '));
-}
 
 const std::string& DownloadTest::body_sha256() {
     static const std::string digest = digest_by_tool("sha256sum", patterned_bytes(5000));

@@ -14,14 +14,9 @@
 
 #include "exchange/exchange_driver.hpp"
 #include "support/test_host.hpp"
+#include "support/tool_digest.hpp"
 
 namespace tarven::test {
-
-// `size` bytes that differ from offset to offset, so a shifted resume shows.
-std::string patterned_bytes(std::size_t size);
-
-// The digest that `tool` (sha256sum or sha512sum) prints for the bytes.
-std::string digest_by_tool(std::string_view tool, std::string_view bytes);
 
 struct ProgressReport {
     std::uint64_t done;

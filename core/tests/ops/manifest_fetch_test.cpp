@@ -13,6 +13,8 @@
 #include "exchange/exchange_driver.hpp"
 #include "manifest/reader.hpp"
 #include "ops/manifest_handle.hpp"
+#include "support/c_view.hpp"
+#include "support/manifest_ptr.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::test {
@@ -33,10 +35,6 @@ std::string data_file(const std::string& name) {
     return bytes;
 }
 
-tarven_view view_of(const std::string& text) {
-    return {text.data(), static_cast<std::uint64_t>(text.size())};
-}
-
 std::string text_of(const tarven_view& view) {
     return view.data == nullptr ? std::string() : std::string(view.data, view.length);
 }
@@ -44,7 +42,7 @@ std::string text_of(const tarven_view& view) {
 struct ManifestResult {
     int status = -1;
     std::string message;
-    std::unique_ptr<tarven_manifest> manifest;
+    ManifestPtr manifest;
     std::int32_t not_modified = -1;
     std::string etag;
 };

@@ -7,21 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/hex_text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tarven::packtest {
 namespace {
 
-std::string hex_of(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0x0F];
-    }
-    return hex;
-}
+using test::hex_of;
 
 std::string from_hex(std::string_view hex) {
     std::string bytes;

@@ -7,21 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "url/parsed_url.hpp"
 
 namespace tarven {
 namespace {
 
-std::string hex_of(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (const unsigned char c : bytes) {
-        out.push_back(kDigits[c >> 4]);
-        out.push_back(kDigits[c & 15]);
-    }
-    return out;
-}
+using test::hex_of;
 
 TEST(UrlEncodePath, EncodesTheSixBytesOnly) {
     EXPECT_EQ(url_encode_path("Solas Shader V3.8.zip"), "Solas%20Shader%20V3.8.zip");

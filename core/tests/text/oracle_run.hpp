@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace tarven::test {
 
@@ -84,6 +86,22 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The lines that the Java program at `program` prints when given `input` in
+// a file named on its command line, run by the JDK 25 launcher or else JDK
+// 17; nothing when there is no JDK or the program fails.
+inline std::vector<std::string> java_program_lines(const std::string& program, const std::string& input) {
+    auto java = find_jdk25_java();
+    if (!java) java = find_jdk17_java();
+    if (!java) return {};
+    const ScratchFile file(input);
+    const auto output = run_and_capture(*java + " " + shell_quoted(program) + " " + shell_quoted(file.path().string()));
+    if (!output) return {};
+    std::vector<std::string> lines;
+    std::istringstream text(*output);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
 
 // The path of a reference program, quoted for the shell.
 inline std::string oracle_path(const char* name) {

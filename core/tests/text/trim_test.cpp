@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "text/utf.hpp"
 
@@ -50,14 +50,7 @@ TEST(AsciiCase, FoldsAsciiLettersOnly) {
 }
 
 std::string hex_units(std::u16string_view units) {
-    if (units.empty()) return ".";
-    std::string out;
-    char buffer[5];
-    for (char16_t u : units) {
-        std::snprintf(buffer, sizeof buffer, "%04x", static_cast<unsigned>(u));
-        out += buffer;
-    }
-    return out;
+    return units.empty() ? "." : test::utf16_hex(units);
 }
 
 // Java trims and strips UTF-16 strings; on well-formed text our byte-level

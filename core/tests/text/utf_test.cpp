@@ -8,24 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 
 namespace tarven::java {
 namespace {
 
+using test::hex_of;
+
 std::string bytes(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
-
-std::string to_hex(std::string_view data) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : data) {
-        out.push_back(kDigits[c >> 4]);
-        out.push_back(kDigits[c & 15]);
-    }
     return out;
 }
 
@@ -35,7 +28,7 @@ std::string units_to_hex_le(std::u16string_view units) {
         raw.push_back(static_cast<char>(u & 0xFF));
         raw.push_back(static_cast<char>(u >> 8));
     }
-    return to_hex(raw);
+    return hex_of(raw);
 }
 
 struct StrictCase {
@@ -55,8 +48,8 @@ TEST(Utf8StrictDecoder, AcceptsWellFormedSequences) {
     };
     for (const auto& c : cases) {
         std::u16string out = u"stale";
-        EXPECT_TRUE(utf8_to_utf16_strict(c.input, out)) << to_hex(c.input);
-        EXPECT_EQ(out, c.units) << to_hex(c.input);
+        EXPECT_TRUE(utf8_to_utf16_strict(c.input, out)) << hex_of(c.input);
+        EXPECT_EQ(out, c.units) << hex_of(c.input);
     }
 }
 
@@ -70,7 +63,7 @@ TEST(Utf8StrictDecoder, RefusesMalformedSequences) {
     };
     for (const auto& input : cases) {
         std::u16string out;
-        EXPECT_FALSE(utf8_to_utf16_strict(input, out)) << to_hex(input);
+        EXPECT_FALSE(utf8_to_utf16_strict(input, out)) << hex_of(input);
     }
 }
 
@@ -85,7 +78,7 @@ TEST(Utf8LenientDecoder, ReadsEveryByteStringItsOwnWay) {
         {bytes({0xF0, 0x9F, 0x98}), std::u16string(1, char16_t{0x07D8})},
         {bytes({0x61, 0xE9, 0x2E, 0x6A, 0x61}), std::u16string{u'a', char16_t{0x9BAA}, u'a'}},
     };
-    for (const auto& c : cases) EXPECT_EQ(utf8_to_utf16(c.input), c.units) << to_hex(c.input);
+    for (const auto& c : cases) EXPECT_EQ(utf8_to_utf16(c.input), c.units) << hex_of(c.input);
 }
 
 TEST(Utf16Encoder, KeepsLoneSurrogatesInThreeBytes) {
@@ -127,7 +120,7 @@ TEST(Utf8StrictDecoder, AgreesWithPythonOnRandomBytes) {
     if (!python) GTEST_SKIP() << "python3 is not installed; the differential check needs it";
     const auto inputs = random_byte_strings(20000);
     std::ostringstream lines;
-    for (const auto& input : inputs) lines << "D " << to_hex(input) << '\n';
+    for (const auto& input : inputs) lines << "D " << hex_of(input) << '\n';
     const test::ScratchFile file(lines.str());
     const auto output = test::run_and_capture(*python + " " + test::oracle_path("utf8_codec.py") + " " +
                                               file.path().string());
@@ -141,11 +134,11 @@ TEST(Utf8StrictDecoder, AgreesWithPythonOnRandomBytes) {
         const bool ok = utf8_to_utf16_strict(input, units);
         if (expected == "-") {
             ++refused;
-            EXPECT_FALSE(ok) << to_hex(input);
+            EXPECT_FALSE(ok) << hex_of(input);
         } else {
-            EXPECT_TRUE(ok) << to_hex(input);
+            EXPECT_TRUE(ok) << hex_of(input);
             if (ok) {
-                EXPECT_EQ(units_to_hex_le(units), expected) << to_hex(input);
+                EXPECT_EQ(units_to_hex_le(units), expected) << hex_of(input);
                 EXPECT_EQ(utf8_to_utf16(input), units) << "lenient equals strict on well-formed input";
                 EXPECT_EQ(utf16_to_utf8(units), input);
             }
@@ -178,7 +171,7 @@ TEST(Utf16Encoder, AgreesWithPythonSurrogatepass) {
     for (const auto& units : inputs) {
         std::string expected;
         ASSERT_TRUE(std::getline(answers, expected));
-        EXPECT_EQ(to_hex(utf16_to_utf8(units)), expected) << units_to_hex_le(units);
+        EXPECT_EQ(hex_of(utf16_to_utf8(units)), expected) << units_to_hex_le(units);
     }
 }
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "text/utf.hpp"
 #include "time/instant.hpp"
@@ -17,31 +17,14 @@
 namespace tarven::java {
 namespace {
 
-std::string utf16_hex(std::u16string_view units) {
-  static constexpr char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (char16_t unit : units) {
-    for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(unit >> shift) & 0xF];
-  }
-  return hex;
-}
+using test::utf16_hex;
 
 // Answers of the Java program, one a request line; skips the test when no JDK
 // is present.
 std::vector<std::string> ask_java(const std::vector<std::string>& requests) {
-  auto java = test::find_jdk25_java();
-  if (!java) java = test::find_jdk17_java();
-  if (!java) return {};
   std::string input;
   for (const auto& request : requests) input += request + "\n";
-  const test::ScratchFile file(input);
-  const auto output = test::run_and_capture(*java + " " + TARVEN_SOURCE_DIR "/core/tests/time/oracles/JavaTime.java " +
-                                            file.path().string());
-  if (!output) return {};
-  std::vector<std::string> answers;
-  std::istringstream lines(*output);
-  for (std::string line; std::getline(lines, line);) answers.push_back(line);
-  return answers;
+  return test::java_program_lines(TARVEN_SOURCE_DIR "/core/tests/time/oracles/JavaTime.java", input);
 }
 
 std::string describe(const LocalDate& date) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/hex_text.hpp"
 #include "tests/text/oracle_run.hpp"
 #include "text/utf.hpp"
 #include "uri/uri_parts.hpp"
@@ -15,14 +15,9 @@
 namespace tarven::java {
 namespace {
 
+// The units as the Java program reads them: "." for the empty text.
 std::string utf16_hex(std::u16string_view units) {
-  static constexpr char digits[] = "0123456789abcdef";
-  if (units.empty()) return ".";
-  std::string hex;
-  for (char16_t unit : units) {
-    for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(unit >> shift) & 0xF];
-  }
-  return hex;
+  return units.empty() ? "." : test::utf16_hex(units);
 }
 
 std::string field(const std::optional<std::string>& text) {
@@ -40,19 +35,9 @@ std::string describe(std::u16string_view units) {
 }
 
 std::vector<std::string> ask_java(const std::vector<std::u16string>& texts) {
-  auto java = test::find_jdk25_java();
-  if (!java) java = test::find_jdk17_java();
-  if (!java) return {};
   std::string input;
   for (const auto& text : texts) input += utf16_hex(text) + "\n";
-  const test::ScratchFile file(input);
-  const auto output = test::run_and_capture(*java + " " + TARVEN_SOURCE_DIR "/core/tests/uri/oracles/JavaUri.java " +
-                                            file.path().string());
-  if (!output) return {};
-  std::vector<std::string> answers;
-  std::istringstream lines(*output);
-  for (std::string line; std::getline(lines, line);) answers.push_back(line);
-  return answers;
+  return test::java_program_lines(TARVEN_SOURCE_DIR "/core/tests/uri/oracles/JavaUri.java", input);
 }
 
 std::vector<std::u16string> edge_cases() {

@@ -9,6 +9,7 @@
 
 #include "archive_bytes.hpp"
 #include "fs/io_error.hpp"
+#include "support/hex_text.hpp"
 #include "zip/extract.hpp"
 #include "test_tools.hpp"
 #include "zip_test_host.hpp"
@@ -19,17 +20,7 @@ namespace {
 using inst::IoError;
 using inst::ZipSlipError;
 using test::FsMember;
-
-std::string hex_of(std::string_view text) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        hex += digits[byte >> 4];
-        hex += digits[byte & 0xF];
-    }
-    return hex;
-}
+using test::hex_of;
 
 // An archive from Python's zipfile holding one entry per name, entry i
 // holding "entry <i>".

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ops/manifest_handle.hpp"
 #include "runner_fixture.hpp"
 
 namespace {
@@ -16,6 +15,7 @@ namespace fs = std::filesystem;
 using tarven::host::OperationResult;
 using tarven::host::run_operation;
 using tarven::test::digest_by;
+using tarven::test::ManifestFetch;
 using tarven::test::read_file;
 
 struct Installed {
@@ -54,27 +54,11 @@ protected:
         return text;
     }
 
-    // Fetches /manifest/<name> with `etag`; the manifest when one came.
-    tarven_manifest* fetch_manifest(const std::string& name, const std::string& etag,
-                                    int* not_modified, std::string* etag_out) {
-        const std::string url = server_.https("/manifest/" + name);
-        tarven_manifest_fetch_params params{};
-        params.struct_size = sizeof params;
-        params.url = {url.data(), url.size()};
-        params.etag = {etag.data(), etag.size()};
-        tarven_op* op = nullptr;
-        tarven_error error;
-        tarven_error_init(&error);
-        EXPECT_EQ(tarven_op_manifest_fetch(context_, &params, &op, &error), TARVEN_OK) << error.message;
-        const OperationResult run = run_operation(*host_, op, nullptr);
-        EXPECT_EQ(run.kind, TARVEN_STEP_DONE) << run.message;
-        tarven_manifest* manifest = nullptr;
-        tarven_view tag{};
-        EXPECT_EQ(tarven_op_manifest_result(op, &manifest, not_modified, &tag, &error), TARVEN_OK)
-            << error.message;
-        etag_out->assign(tag.data == nullptr ? "" : tag.data, tag.length);
-        tarven_op_free(op);
-        return manifest;
+    // Fetches /manifest/<name> with `etag`; the run must end done.
+    ManifestFetch fetch(const std::string& name, const std::string& etag) {
+        ManifestFetch fetched = fetch_manifest(server_.https("/manifest/" + name), etag);
+        EXPECT_EQ(fetched.run.kind, TARVEN_STEP_DONE) << fetched.run.message;
+        return fetched;
     }
 
     // Installs Merrin from `manifest` into a new Minecraft folder `name`
@@ -120,20 +104,16 @@ protected:
 
 TEST_F(BrandInstallEndToEnd, FetchesTheManifestAndInstallsTheBrand) {
     server_.add_file("m.json", manifest_for("/files/merrin-1.3.jar"));
-    int not_modified = -1;
-    std::string etag;
-    tarven_manifest* manifest = fetch_manifest("m.json", "", &not_modified, &etag);
-    ASSERT_NE(manifest, nullptr);
-    EXPECT_EQ(not_modified, 0);
-    EXPECT_EQ(etag, "\"v1\"");
+    const ManifestFetch fetched = fetch("m.json", "");
+    ASSERT_NE(fetched.manifest, nullptr);
+    EXPECT_EQ(fetched.not_modified, 0);
+    EXPECT_EQ(fetched.etag, "\"v1\"");
 
-    int again = -1;
-    std::string same_etag;
-    EXPECT_EQ(fetch_manifest("m.json", etag, &again, &same_etag), nullptr);
-    EXPECT_EQ(again, 1);
+    const ManifestFetch again = fetch("m.json", fetched.etag);
+    EXPECT_EQ(again.manifest, nullptr);
+    EXPECT_EQ(again.not_modified, 1);
 
-    const Installed installed = install(manifest, "minecraft");
-    delete manifest;
+    const Installed installed = install(fetched.manifest.get(), "minecraft");
     EXPECT_NE(installed.json.find("\"ok\":true"), std::string::npos) << installed.json;
     EXPECT_EQ(digest_by("sha256sum", mods() + "/merrin-1.3.jar"), digest_by("sha256sum", jar_));
     EXPECT_EQ(names_in(mods()), (std::set<std::string>{"merrin-1.3.jar", "other-mod.jar"}));
@@ -158,12 +138,9 @@ TEST_F(BrandInstallEndToEnd, ServerFaultsOnTheWay) {
         const std::string name = "m" + std::to_string(++round) + ".json";
         server_.add_file(name, manifest_for(c.path));
         const std::size_t before = server_.requests().size();
-        int not_modified = -1;
-        std::string etag;
-        tarven_manifest* manifest = fetch_manifest(name, "", &not_modified, &etag);
-        ASSERT_NE(manifest, nullptr);
-        const Installed installed = install(manifest, "minecraft" + std::to_string(round));
-        delete manifest;
+        const ManifestFetch fetched = fetch(name, "");
+        ASSERT_NE(fetched.manifest, nullptr);
+        const Installed installed = install(fetched.manifest.get(), "minecraft" + std::to_string(round));
 
         std::vector<tarven::test::LoggedRequest> package;
         const auto requests = server_.requests();

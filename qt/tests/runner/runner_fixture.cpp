@@ -57,6 +57,34 @@ void RunnerTest::SetUp() {
 
 void RunnerTest::TearDown() { tarven_context_free(context_); }
 
+ManifestFetch RunnerTest::fetch_manifest(const std::string& url, const std::string& etag) {
+    tarven_manifest_fetch_params params{};
+    params.struct_size = sizeof params;
+    params.url = {url.data(), url.size()};
+    params.etag = {etag.data(), etag.size()};
+    tarven_op* op = nullptr;
+    tarven_error error;
+    tarven_error_init(&error);
+    ManifestFetch fetched;
+    if (tarven_op_manifest_fetch(context_, &params, &op, &error) != TARVEN_OK) {
+        ADD_FAILURE() << error.message;
+        return fetched;
+    }
+    fetched.run = host::run_operation(*host_, op, nullptr);
+    if (fetched.run.kind == TARVEN_STEP_DONE) {
+        tarven_manifest* manifest = nullptr;
+        std::int32_t not_modified = -1;
+        tarven_view tag{};
+        EXPECT_EQ(tarven_op_manifest_result(op, &manifest, &not_modified, &tag, &error), TARVEN_OK)
+            << error.message;
+        fetched.manifest.reset(manifest);
+        fetched.not_modified = not_modified;
+        fetched.etag.assign(tag.data == nullptr ? "" : tag.data, tag.length);
+    }
+    tarven_op_free(op);
+    return fetched;
+}
+
 tarven_op* RunnerTest::start_download(const std::string& url, const std::string& content,
                                       const DownloadSettings& settings) {
     const std::string staged = server_.folder() + "/expected.bin";

@@ -10,6 +10,7 @@
 
 #include "host/linux_host.hpp"
 #include "host/operation_runner.hpp"
+#include "support/manifest_ptr.hpp"
 #include "test_server.hpp"
 
 namespace tarven::test {
@@ -22,6 +23,15 @@ std::string random_content(std::size_t size, unsigned seed);
 
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
+
+// What a manifest fetch through run_operation ended with; the manifest, the
+// not-modified flag and the ETag are read only when the run is done.
+struct ManifestFetch {
+    host::OperationResult run;
+    ManifestPtr manifest;
+    int not_modified = -1;
+    std::string etag;
+};
 
 struct DownloadSettings {
     std::uint32_t max_attempts = 0;
@@ -38,6 +48,9 @@ protected:
     tarven_op* start_download(const std::string& url, const std::string& content,
                               const DownloadSettings& settings = {});
     std::string dest() const { return server_.folder() + "/out/file.bin"; }
+
+    // Fetches `url` with `etag` (empty: unconditionally) through run_operation.
+    ManifestFetch fetch_manifest(const std::string& url, const std::string& etag);
 
     // The operation's next step, which must be an HTTP step.
     tarven_step open_exchange(tarven_op* op);

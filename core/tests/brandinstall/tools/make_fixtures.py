@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Builds the jars and packages of the brand-install tests with zipfile and
 prints one line per file: name, size, SHA-256, SHA-512 (tab-separated)."""
-import hashlib
 import json
 import os
 import sys
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "tools"))
+import zip_fixtures  # noqa: E402
 
 
 def mod_json(mod_id, version, breaks=None):
@@ -60,28 +62,5 @@ PACKAGES = {
 }
 
 
-def main(out):
-    os.makedirs(out, exist_ok=True)
-    names = []
-    for name, spec in JARS.items():
-        jar_bytes(os.path.join(out, name), *spec)
-        names.append(name)
-    for name, entries in PACKAGES.items():
-        path = os.path.join(out, name)
-        if not entries:
-            with open(path, "wb") as bad:
-                bad.write(b"this is not a zip archive at all")
-        else:
-            with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED) as package:
-                for entry, source in entries:
-                    data = b"readme" if source is None else open(os.path.join(out, source), "rb").read()
-                    package.writestr(entry, data)
-        names.append(name)
-    for name in names:
-        data = open(os.path.join(out, name), "rb").read()
-        print("\t".join([name, str(len(data)), hashlib.sha256(data).hexdigest(),
-                         hashlib.sha512(data).hexdigest()]))
-
-
 if __name__ == "__main__":
-    main(sys.argv[1])
+    zip_fixtures.build(sys.argv[1], JARS, jar_bytes, PACKAGES)

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Builds the jars and packages of the brand install operation tests with
 zipfile and prints one line per file: name, size, SHA-256, SHA-512."""
-import hashlib
 import json
 import os
 import sys
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "tools"))
+import zip_fixtures  # noqa: E402
 
 
 def write_jar(path, mod_id, version, breaks=None):
@@ -40,23 +42,5 @@ PACKAGES = {
 }
 
 
-def main(out):
-    os.makedirs(out, exist_ok=True)
-    names = []
-    for name, spec in JARS.items():
-        write_jar(os.path.join(out, name), *spec)
-        names.append(name)
-    for name, entries in PACKAGES.items():
-        with zipfile.ZipFile(os.path.join(out, name), "w", compression=zipfile.ZIP_DEFLATED) as package:
-            for entry, source in entries:
-                with open(os.path.join(out, source), "rb") as jar:
-                    package.writestr(entry, jar.read())
-        names.append(name)
-    for name in names:
-        with open(os.path.join(out, name), "rb") as f:
-            data = f.read()
-        print(name, len(data), hashlib.sha256(data).hexdigest(), hashlib.sha512(data).hexdigest())
-
-
 if __name__ == "__main__":
-    main(sys.argv[1])
+    zip_fixtures.build(sys.argv[1], JARS, write_jar, PACKAGES)

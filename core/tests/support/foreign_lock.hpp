@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace tarven::entrytest {
+namespace tarven::test {
 
 class ForeignLockHolder {
 public:
@@ -14,10 +14,13 @@ public:
     explicit ForeignLockHolder(const std::string& lock_file);
     ForeignLockHolder(const ForeignLockHolder&) = delete;
     ForeignLockHolder& operator=(const ForeignLockHolder&) = delete;
-    ~ForeignLockHolder();
+    ~ForeignLockHolder() { release(); }
+
+    // Ends the other process and with it its hold on the lock.
+    void release();
 
 private:
     pid_t pid_ = -1;
 };
 
-}  // namespace tarven::entrytest
+}  // namespace tarven::test
