@@ -9,6 +9,12 @@ packages=(
   zlib1g-dev nlohmann-json3-dev
   libcurl4-openssl-dev libsecret-1-dev qt6-base-dev
   gnome-keyring dbus-daemon curl
+  qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+  qml6-module-qtquick-shapes qml6-module-qtquick-templates
+  qml6-module-qtqml-workerscript qml6-module-qttest
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
 missing=()
 for p in "${packages[@]}"; do
