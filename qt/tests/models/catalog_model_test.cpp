@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -29,15 +30,17 @@ bool coreMatches(const QString& id, const QString& query) {
     const QByteArray idBytes = id.toUtf8();
     const QByteArray queryBytes = query.toUtf8();
     int32_t match = 0;
-    const int status = tarven_catalog_match(idBytes.constData(), static_cast<uint64_t>(idBytes.size()),
-                                            queryBytes.constData(), static_cast<uint64_t>(queryBytes.size()),
-                                            &match, nullptr);
+    const int status =
+        tarven_catalog_match(idBytes.constData(), static_cast<uint64_t>(idBytes.size()), queryBytes.constData(),
+                             static_cast<uint64_t>(queryBytes.size()), &match, nullptr);
     return status == TARVEN_OK && match != 0;
 }
 
 QStringList visibleIds(const CatalogModel& model) {
     QStringList ids;
-    for (int row = 0; row < model.rowCount(); ++row) ids << model.data(model.index(row), CatalogModel::IdRole).toString();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        ids << model.data(model.index(row), CatalogModel::IdRole).toString();
+    }
     return ids;
 }
 
@@ -72,19 +75,38 @@ TEST(CatalogModel, LeavesRetiredProductsOutAndKeepsEverythingElseInOrder) {
 }
 
 TEST(CatalogModel, ShowsEachRoleOfAnEntryAndNothingOutsideThem) {
-    const QVariantMap full = {{"id", "merrin"}, {"name", "Merrin"}, {"native_name", "メリン"}, {"kind", "BRAND"},
-                              {"brand_block", "merrin"}, {"installable", true}, {"third_party", true},
-                              {"retired", true}, {"site", "https://example.test/"}, {"version", "2.1"},
-                              {"file_size", qint64(6'000'000'000)}, {"minecraft_version", "1.21"}};
-    const QVariantMap mistyped = {{"id", QVariantList{1}}, {"file_size", "big"}, {"installable", QVariantMap()},
+    const QVariantMap full = {{"id", "merrin"},
+                              {"name", "Merrin"},
+                              {"native_name", "メリン"},
+                              {"kind", "BRAND"},
+                              {"brand_block", "merrin"},
+                              {"installable", true},
+                              {"third_party", true},
+                              {"retired", true},
+                              {"site", "https://example.test/"},
+                              {"version", "2.1"},
+                              {"file_size", qint64(6'000'000'000)},
+                              {"minecraft_version", "1.21"}};
+    const QVariantMap mistyped = {{"id", QVariantList{1}},
+                                  {"file_size", "big"},
+                                  {"installable", QVariantMap()},
                                   {"native_name", QJsonValue::fromVariant(QVariant()).toVariant()}};
     CatalogModel model;
     const Tester tester(&model, Tester::FailureReportingMode::Fatal);
     model.setApps({full, mistyped});
 
-    const QList<QPair<int, QVariant>> expected = {
-        {257, "merrin"}, {258, "Merrin"}, {259, "メリン"}, {260, "BRAND"}, {261, "merrin"}, {262, true}, {263, true},
-        {264, true}, {265, "https://example.test/"}, {266, "2.1"}, {267, qint64(6'000'000'000)}, {268, "1.21"}};
+    const QList<QPair<int, QVariant>> expected = {{257, "merrin"},
+                                                  {258, "Merrin"},
+                                                  {259, "メリン"},
+                                                  {260, "BRAND"},
+                                                  {261, "merrin"},
+                                                  {262, true},
+                                                  {263, true},
+                                                  {264, true},
+                                                  {265, "https://example.test/"},
+                                                  {266, "2.1"},
+                                                  {267, qint64(6'000'000'000)},
+                                                  {268, "1.21"}};
     for (const auto& [role, value] : expected) EXPECT_EQ(model.data(model.index(0), role), value) << role;
     EXPECT_EQ(model.data(model.index(1), CatalogModel::IdRole), QString());
     EXPECT_EQ(model.data(model.index(1), CatalogModel::NativeNameRole), QString());
@@ -96,9 +118,10 @@ TEST(CatalogModel, ShowsEachRoleOfAnEntryAndNothingOutsideThem) {
     EXPECT_TRUE(model.entryAt(-1).isEmpty());
     EXPECT_TRUE(model.entryAt(2).isEmpty());
 
-    const QHash<int, QByteArray> names = {
-        {257, "appId"}, {258, "name"},       {259, "nativeName"}, {260, "kind"},    {261, "block"},    {262, "installable"},
-        {263, "thirdParty"}, {264, "retired"}, {265, "site"},     {266, "version"}, {267, "fileSize"}, {268, "minecraftVersion"}};
+    const QHash<int, QByteArray> names = {{257, "appId"},      {258, "name"},     {259, "nativeName"},
+                                          {260, "kind"},       {261, "block"},    {262, "installable"},
+                                          {263, "thirdParty"}, {264, "retired"},  {265, "site"},
+                                          {266, "version"},    {267, "fileSize"}, {268, "minecraftVersion"}};
     EXPECT_EQ(model.roleNames(), names);
 }
 
@@ -112,7 +135,8 @@ TEST(CatalogModel, TheVisibleSetIsWhatTheCoreMatchesForEachEntry) {
     const QStringList kept = visibleIds(model);
     ASSERT_TRUE(kept.contains("not-in-the-table"));
 
-    QStringList queries = {"m", "ME", "rin", "e", "!", "クオ", "フェ", "zzqqxx", "Merrin Deluxe", "tamsel", "BRAND"};
+    QStringList queries = {"m", "ME", "rin", "e", "!", "クオ", "フェ", "zzqqxx", "Merrin Deluxe", "tamsel",
+                           "BRAND"};
     for (const QVariant& app : apps) {
         const QString name = app.toMap().value("name").toString();
         queries << name << name.left(2) << "  " + name.toLower() + " ";
@@ -169,7 +193,9 @@ TEST(CatalogModel, KeepsItsMetaObjectIndices) {
     EXPECT_STREQ(meta.className(), "tarven::qt::CatalogModel");
     const QList<QByteArray> methods = {"countChanged()", "visibleChanged()", "setQuery(QString)", "entryAt(int)",
                                        "visibleRowOf(QString)"};
-    for (int i = 0; i < methods.size(); ++i) EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), methods.at(i));
+    for (int i = 0; i < methods.size(); ++i) {
+        EXPECT_EQ(meta.method(meta.methodOffset() + i).methodSignature(), methods.at(i));
+    }
     EXPECT_STREQ(meta.property(meta.propertyOffset()).name(), "totalCount");
     EXPECT_STREQ(meta.property(meta.propertyOffset() + 1).name(), "visibleCount");
 }
