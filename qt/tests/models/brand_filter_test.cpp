@@ -115,10 +115,12 @@ TEST_F(BrandFilterDocument, ChangesOfFlagAreAnnouncedOnceAndRefilter) {
 
 TEST(BrandFilter, WithoutSourceOrWithItsSourceGoneShowsNothing) {
     BrandFilter filter;
+    const Tester tester(&filter, Tester::FailureReportingMode::Fatal);
     filter.setFlag("installed");
     EXPECT_EQ(filter.rowCount(), 0);
     {
         BrandModel brands;
+        const Tester brandsTester(&brands, Tester::FailureReportingMode::Fatal);
         brands.setRows({brandRow("alpha", "UP_TO_DATE", "alpha.jar")});
         filter.setSourceModel(&brands);
         EXPECT_EQ(filter.rowCount(), 1);
