@@ -1,0 +1,156 @@
+#include "models/brand_model.hpp"
+
+#include <algorithm>
+
+#include "models/install_state_text.hpp"
+#include "models/retired_product.hpp"
+
+namespace tarven::qt {
+
+namespace {
+
+// A brand counts as installed exactly when the scan found its jar; the state
+// name plays no part.
+bool isInstalled(const BrandModel::Row& row) { return !row.installedJar.isEmpty(); }
+
+BrandModel::Row rowFrom(const QVariantMap& map) {
+    const auto text = [&map](const char* key) { return map.value(QLatin1String(key)).toString(); };
+    const auto flag = [&map](const char* key) { return map.value(QLatin1String(key)).toBool(); };
+    BrandModel::Row row;
+    row.block = text("block");
+    row.modId = text("modId");
+    row.latest = text("latest");
+    row.installedVersion = text("installedVersion");
+    row.availableVersion = text("availableVersion");
+    row.state = text("state");
+    row.installedJar = text("installedJar");
+    row.license = text("license");
+    row.fileSize = map.value(QStringLiteral("fileSize")).toLongLong();
+    row.thirdParty = flag("thirdParty");
+    row.clientOnly = flag("clientOnly");
+    row.needsFabricApi = flag("needsFabricApi");
+    row.canInstall = row.state == QLatin1String("NOT_INSTALLED") && flag("firstInstallOffer");
+    row.canUpdate = row.state == QLatin1String("UPDATE_AVAILABLE") && isInstalled(row);
+    return row;
+}
+
+}  // namespace
+
+BrandModel::BrandModel(QObject* parent) : QAbstractListModel(parent) {}
+
+BrandModel::~BrandModel() = default;
+
+int BrandModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant BrandModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    const Row& row = rows_.at(index.row());
+    switch (role) {
+    case BlockRole: return row.block;
+    case ModIdRole: return row.modId;
+    case LatestRole: return row.latest;
+    case InstalledVersionRole: return row.installedVersion;
+    case AvailableVersionRole: return row.availableVersion;
+    case StateRole: return row.state;
+    case StateTextRole: return installStateText(row.state);
+    case CanInstallRole: return row.canInstall;
+    case CanUpdateRole: return row.canUpdate;
+    case InstalledJarRole: return row.installedJar;
+    case ThirdPartyRole: return row.thirdParty;
+    case ClientOnlyRole: return row.clientOnly;
+    case NeedsFabricApiRole: return row.needsFabricApi;
+    case FileSizeRole: return QVariant::fromValue<qlonglong>(row.fileSize);
+    case LicenseRole: return row.license;
+    case InstalledRole: return isInstalled(row);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> BrandModel::roleNames() const {
+    return {
+        {BlockRole, "block"},
+        {ModIdRole, "modId"},
+        {LatestRole, "latest"},
+        {InstalledVersionRole, "installedVersion"},
+        {AvailableVersionRole, "availableVersion"},
+        {StateRole, "state"},
+        {StateTextRole, "stateText"},
+        {CanInstallRole, "canInstall"},
+        {CanUpdateRole, "canUpdate"},
+        {InstalledJarRole, "installedJar"},
+        {ThirdPartyRole, "thirdParty"},
+        {ClientOnlyRole, "clientOnly"},
+        {NeedsFabricApiRole, "needsFabricApi"},
+        {FileSizeRole, "fileSize"},
+        {LicenseRole, "license"},
+        {InstalledRole, "installed"},
+    };
+}
+
+void BrandModel::setRows(const QVariantList& rows) {
+    QList<Row> fresh;
+    fresh.reserve(rows.size());
+    for (const QVariant& element : rows) {
+        const QVariantMap map = element.toMap();
+        // The worker's rows carry no "name"; for them the block alone decides.
+        if (isRetiredProduct(map.value(QStringLiteral("block")).toString(),
+                             map.value(QStringLiteral("name")).toString())) {
+            continue;
+        }
+        fresh.append(rowFrom(map));
+    }
+    beginResetModel();
+    rows_ = std::move(fresh);
+    endResetModel();
+    emit countsChanged();
+}
+
+void BrandModel::retranslate() {
+    if (rows_.isEmpty()) return;
+    emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1), {StateTextRole});
+}
+
+const BrandModel::Row* BrandModel::firstRowOf(const QString& block) const {
+    const auto found =
+        std::find_if(rows_.cbegin(), rows_.cend(), [&block](const Row& row) { return row.block == block; });
+    return found == rows_.cend() ? nullptr : &*found;
+}
+
+QVariantMap BrandModel::entryFor(const QString& block) const {
+    const Row* row = firstRowOf(block);
+    if (row == nullptr) return {};
+    return {
+        {QStringLiteral("installed"), isInstalled(*row)},
+        {QStringLiteral("canUpdate"), row->canUpdate},
+        {QStringLiteral("canInstall"), row->canInstall},
+        {QStringLiteral("installedVersion"), row->installedVersion},
+        {QStringLiteral("availableVersion"), row->availableVersion},
+    };
+}
+
+int BrandModel::updateCount() const {
+    return static_cast<int>(std::count_if(rows_.cbegin(), rows_.cend(), [](const Row& row) { return row.canUpdate; }));
+}
+
+int BrandModel::installedCount() const {
+    return static_cast<int>(std::count_if(rows_.cbegin(), rows_.cend(), isInstalled));
+}
+
+bool BrandModel::anyInstalled() const { return std::any_of(rows_.cbegin(), rows_.cend(), isInstalled); }
+
+QString BrandModel::installedJarFor(const QString& block) const {
+    const Row* row = firstRowOf(block);
+    return row == nullptr ? QString() : row->installedJar;
+}
+
+QStringList BrandModel::updatableBlocks() const {
+    QStringList blocks;
+    for (const Row& row : rows_) {
+        if (row.canUpdate) blocks.append(row.block);
+    }
+    return blocks;
+}
+
+}  // namespace tarven::qt
