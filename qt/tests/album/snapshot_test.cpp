@@ -2,6 +2,8 @@
 // language), the search folding and the filter.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "album/naming.hpp"
 #include "album/search_fold.hpp"
 #include "album/site_files.hpp"
@@ -150,7 +152,7 @@ TEST(FilterCards, CategoryAndFoldedSubstring) {
         const Snapshot& snapshot;
         int category;
         QString query;
-        QList<int> rows;
+        std::vector<int> rows;
     } cases[] = {
         {*ja, -1, "", {0, 1, 2, 3, 4, 5, 6, 7}},
         {*ja, -1, "   ", {0, 1, 2, 3, 4, 5, 6, 7}},
@@ -171,7 +173,10 @@ TEST(FilterCards, CategoryAndFoldedSubstring) {
         {*ja, 100, "", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(filterCards(c.snapshot, c.category, c.query), c.rows)
+        // Compared as std::vector: Qt 6.4's QList<int>::operator== hands memcmp a
+        // null pointer for an empty list, which UBSan reports.
+        const QList<int> rows = filterCards(c.snapshot, c.category, c.query);
+        EXPECT_EQ(std::vector<int>(rows.cbegin(), rows.cend()), c.rows)
             << c.category << " " << c.query.toStdString();
     }
 }
