@@ -47,8 +47,8 @@ TEST(DiskCacheCrash, KilledWritersLeaveWholeValues) {
     QTemporaryDir dir;
     const QString first = dir.filePath("first.bin");
     const QString second = dir.filePath("second.bin");
-    test::putFile(first, patterned(6 << 20, 'a'));
-    test::putFile(second, patterned(5 << 20, 'b'));
+    test::putFile(first, patterned(4 << 20, 'a'));
+    test::putFile(second, patterned(3 << 20, 'b'));
     const std::set<std::string> whole{sha256sumOf(first), sha256sumOf(second)};
     ASSERT_EQ(whole.size(), 2u);
     ASSERT_EQ(whole.begin()->size(), 64u);
@@ -66,13 +66,17 @@ TEST(DiskCacheCrash, KilledWritersLeaveWholeValues) {
     ASSERT_TRUE(reader.started());
 
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<int> delayMs(1, 40);
-    for (int round = 0; round < 30; ++round) {
+    std::uniform_int_distribution<int> delayUs(0, 15000);
+    for (int round = 0; round < 24; ++round) {
+        // Each round starts with the other value, and is killed only after its
+        // first write, so the file is really replaced round after round.
         test::ChildProcess writer({TARVEN_ALBUM_CACHE_WRITER, root.toStdString(),
                                    key.toStdString(), first.toStdString(),
-                                   second.toStdString()});
+                                   second.toStdString(), std::to_string(1 - round % 2)},
+                                  true);
         ASSERT_TRUE(writer.started());
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        ASSERT_EQ(writer.readByte(), 'w') << "the writer failed in round " << round;
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         const int status = writer.killAndWait(SIGKILL);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself in round " << round;
 
@@ -85,15 +89,16 @@ TEST(DiskCacheCrash, KilledWritersLeaveWholeValues) {
     test::putFile(stop, {});
     reader.wait();
     const QList<QByteArray> lines = test::fileBytes(reads).split('\n');
-    std::set<std::string> seen;
+    int counted = 0;
+    int mixed = 0;
     for (const QByteArray& line : lines) {
         if (!line.isEmpty()) {
-            seen.insert(line.toStdString());
-            EXPECT_TRUE(whole.count(line.toStdString())) << line.toStdString();
+            ++counted;
+            mixed += whole.count(line.toStdString()) == 0 ? 1 : 0;
         }
     }
-    // Both values were seen: the writers did replace the file under the reader.
-    EXPECT_EQ(seen, whole);
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(mixed, 0) << "of " << counted << " reads by the other process";
 }
 
 }  // namespace

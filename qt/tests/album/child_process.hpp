@@ -11,7 +11,9 @@ namespace tarven::qt::album::test {
 
 class ChildProcess {
 public:
-    explicit ChildProcess(const std::vector<std::string>& argv);
+    // With `pipeOutput`, the child's standard output is a pipe to this
+    // process, read with `readByte`.
+    explicit ChildProcess(const std::vector<std::string>& argv, bool pipeOutput = false);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -24,8 +26,12 @@ public:
     // Waits for the child to end by itself; returns the wait status.
     int wait();
 
+    // The next byte of the child's output, or -1 at its end.
+    int readByte();
+
 private:
     pid_t pid_ = -1;
+    int output_ = -1;
 };
 
 }  // namespace tarven::qt::album::test
