@@ -81,9 +81,9 @@ bool parseMaster(const QByteArray& bytes, Master& master) {
     for (const QJsonValue& entry : cardList) {
         fresh.cards.append(readCard(arrayOf(entry)));
     }
-    const QJsonValue total = top.value(QLatin1String("total"));
-    fresh.total = total.isDouble() ? jsonIntAt(QJsonArray{total}, 0, 0)
-                                   : static_cast<int>(fresh.cards.size());
+    // The number rule of every other position, with the card count as default.
+    fresh.total = jsonIntAt(QJsonArray{top.value(QLatin1String("total"))}, 0,
+                            static_cast<int>(fresh.cards.size()));
 
     master = std::move(fresh);
     return true;
