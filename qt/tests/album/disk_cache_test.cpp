@@ -195,6 +195,11 @@ TEST(DiskCacheUnprivileged, SkipsAFileThatCannotBeRemoved) {
     QFile::setPermissions(dir.path() + "/images", QFileDevice::ReadOwner |
                                                       QFileDevice::WriteOwner |
                                                       QFileDevice::ExeOwner);
+    if (status != 0 && !log.contains("[ RUN      ]")) {
+        GTEST_SKIP() << "The test program could not run as uid 65534 (is its folder closed to "
+                        "other users?): "
+                     << log.toStdString();
+    }
     ASSERT_EQ(status, 0) << log.toStdString();
     EXPECT_TRUE(log.contains("[  PASSED  ] 1 test")) << log.toStdString();
 }
