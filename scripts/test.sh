@@ -16,9 +16,16 @@ cmake --build build/test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-# The text-only entry points called from several threads while another thread
-# drives an operation, under ThreadSanitizer: only the thread test programs.
+# The thread tests under ThreadSanitizer: only their own programs are built.
+# Debian's Qt is not built for it, so these tests cross threads without Qt's
+# event queue.
+tsan_tests=(
+  core/tests/text_entry_threads/tarven_text_entry_threads_tests
+  qt/tests/album/tarven_album_threads_tests
+)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
-      -DTARVEN_BUILD_BENCH=OFF -DTARVEN_BUILD_HOST=OFF
-cmake --build build/tsan -j "$jobs" --target tarven_text_entry_threads_tests
-TSAN_OPTIONS=halt_on_error=1 build/tsan/core/tests/text_entry_threads/tarven_text_entry_threads_tests
+      -DTARVEN_BUILD_BENCH=OFF
+cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
+for test in "${tsan_tests[@]}"; do
+  TSAN_OPTIONS=halt_on_error=1 "build/tsan/$test"
+done
