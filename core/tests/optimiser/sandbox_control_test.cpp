@@ -19,6 +19,7 @@ namespace {
 
 using tarven::test::process_state;
 using tarven::test::SandboxChildren;
+using tarven::test::thread_classes;
 using tarven::test::thread_policies;
 using tarven::test::wait_until;
 
@@ -61,20 +62,14 @@ bool reaches(pid_t pid, char state) {
     return wait_until([&] { return process_state(pid) == state; });
 }
 
-// Every thread of `pid` has `policy`, except those listed as idle.
+// Every thread of `pid` has `policy`.
 ::testing::AssertionResult all_threads(pid_t pid, int policy) {
     for (const auto& [tid, actual] : thread_policies(pid)) {
-        if (actual != policy && actual != idle) {
+        if (actual != policy) {
             return ::testing::AssertionFailure() << "thread " << tid << " of " << pid << " has " << actual;
         }
     }
     return ::testing::AssertionSuccess();
-}
-
-int idle_threads(pid_t pid) {
-    int count = 0;
-    for (const auto& entry : thread_policies(pid)) count += entry.second == idle ? 1 : 0;
-    return count;
 }
 
 class SeamsReset {
@@ -155,15 +150,14 @@ TEST(SandboxControl, RefusedSignalsAndReusedPids) {
 TEST(SandboxControl, FocusDemotesOtherApplicationsAndRestoresThem) {
     TARVEN_RUN_IN_SANDBOX();
     SandboxChildren kids;
-    ASSERT_EQ(idle_threads(kids.threads), 1);
+    using Classes = std::vector<int>;
     EXPECT_EQ(focus(-1), 0);
 
     EXPECT_EQ(focus(kids.worker_a1), 0);
     EXPECT_EQ(report_tail(), "],\"front\":null,\"focus\":" + std::to_string(kids.worker_a1) + ",\"paused\":[]}");
     EXPECT_TRUE(all_threads(kids.worker_b, batch));
     EXPECT_TRUE(all_threads(kids.worker_c, batch));
-    EXPECT_TRUE(all_threads(kids.threads, batch));
-    EXPECT_EQ(idle_threads(kids.threads), 1);
+    EXPECT_EQ(thread_classes(kids.threads), (Classes{batch, batch, idle}));
     EXPECT_TRUE(all_threads(kids.worker_a1, normal));
     EXPECT_TRUE(all_threads(kids.worker_a2, normal));
     EXPECT_TRUE(all_threads(kids.shell, normal));
@@ -172,12 +166,13 @@ TEST(SandboxControl, FocusDemotesOtherApplicationsAndRestoresThem) {
     // A thread born during the focus inherits the batch class; it is restored too.
     ::kill(kids.threads, SIGUSR1);
     ASSERT_TRUE(wait_until([&] { return thread_policies(kids.threads).size() == 4; }));
+    EXPECT_EQ(thread_classes(kids.threads), (Classes{batch, batch, batch, idle}));
 
     EXPECT_EQ(focus(-1), 0);
     EXPECT_TRUE(all_threads(kids.worker_b, normal));
-    EXPECT_TRUE(all_threads(kids.threads, normal));
-    EXPECT_EQ(idle_threads(kids.threads), 1);
-    EXPECT_TRUE(all_threads(kids.worker_c, batch)) << "batch before the focus, batch after it";
+    // Batch and idle before the focus, batch and idle after it.
+    EXPECT_EQ(thread_classes(kids.threads), (Classes{normal, normal, batch, idle}));
+    EXPECT_TRUE(all_threads(kids.worker_c, batch));
     EXPECT_EQ(report_tail(), R"(],"front":null,"focus":null,"paused":[]})");
 
     // Focusing a protected process ends the old focus and starts none.
@@ -185,7 +180,7 @@ TEST(SandboxControl, FocusDemotesOtherApplicationsAndRestoresThem) {
     EXPECT_TRUE(all_threads(kids.worker_a1, batch));
     EXPECT_EQ(focus(kids.shell), 3);
     EXPECT_TRUE(all_threads(kids.worker_a1, normal));
-    EXPECT_TRUE(all_threads(kids.threads, normal));
+    EXPECT_EQ(thread_classes(kids.threads), (Classes{normal, normal, batch, idle}));
     EXPECT_EQ(report_tail(), R"(],"front":null,"focus":null,"paused":[]})");
 }
 
@@ -201,9 +196,10 @@ TEST(SandboxControl, ResumeAllUndoesEverything) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(tarven_sys_resume_all(nullptr), TARVEN_OK);
         for (const pid_t pid : kids.running()) EXPECT_TRUE(reaches(pid, 'S')) << pid;
-        for (const pid_t pid : {kids.worker_a1, kids.worker_a2, kids.worker_b, kids.threads}) {
+        for (const pid_t pid : {kids.worker_a1, kids.worker_a2, kids.worker_b}) {
             EXPECT_TRUE(all_threads(pid, normal)) << pid;
         }
+        EXPECT_EQ(thread_classes(kids.threads), (std::vector<int>{normal, batch, idle}));
         EXPECT_EQ(report_tail(), R"(],"front":null,"focus":null,"paused":[]})");
     }
 }

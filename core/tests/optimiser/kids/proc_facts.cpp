@@ -1,5 +1,6 @@
 #include "proc_facts.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,13 @@ std::vector<std::pair<pid_t, int>> thread_policies(pid_t pid) {
         policies.emplace_back(std::stoi(entry.path().filename().string()), std::stoi(policy));
     }
     return policies;
+}
+
+std::vector<int> thread_classes(pid_t pid) {
+    std::vector<int> classes;
+    for (const auto& entry : thread_policies(pid)) classes.push_back(entry.second);
+    std::sort(classes.begin(), classes.end());
+    return classes;
 }
 
 bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {

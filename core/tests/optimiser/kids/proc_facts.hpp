@@ -21,6 +21,10 @@ char process_state(pid_t pid);
 // The scheduling policy (field 41) of every thread of `pid`, by thread id.
 std::vector<std::pair<pid_t, int>> thread_policies(pid_t pid);
 
+// The policies of all threads of `pid`, sorted: {0, 3, 5} is one thread
+// each in the normal, batch and idle classes.
+std::vector<int> thread_classes(pid_t pid);
+
 // Polls `done` every millisecond until it holds or `limit` passes.
 bool wait_until(const std::function<bool()>& done,
                 std::chrono::milliseconds limit = std::chrono::milliseconds(3000));

@@ -50,13 +50,11 @@ SandboxChildren::SandboxChildren() {
         for (pid_t pid : running()) {
             if (process_state(pid) != 'S') return false;
         }
-        // chrt has become worker-c, and the idle thread has moved itself.
+        // chrt has become worker-c, and the threads have moved themselves.
         std::error_code error;
         const auto worker_c_exe = std::filesystem::read_symlink("/proc/" + std::to_string(worker_c) + "/exe", error);
-        const auto policies = thread_policies(threads);
-        const bool idle = policies.size() == 3 && std::any_of(policies.begin(), policies.end(),
-                                                             [](auto p) { return p.second == 5; });
-        return process_state(zombie) == 'Z' && idle && !error && !worker_c_exe.string().ends_with("chrt");
+        const bool classes_set = thread_classes(threads) == std::vector<int>{0, 3, 5};
+        return process_state(zombie) == 'Z' && classes_set && !error && !worker_c_exe.string().ends_with("chrt");
     });
     if (!ready) throw std::runtime_error("the sandbox children did not settle");
 }

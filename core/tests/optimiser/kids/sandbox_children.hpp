@@ -4,7 +4,7 @@
 //   worker_b              a copy named worker-b
 //   worker_c              a copy named worker-c, started in the batch class
 //   shell                 a copy named gnome-shell (protected by its name)
-//   threads               the three-thread child (one thread SCHED_IDLE)
+//   threads               the three-thread child: classes normal, batch, idle
 //   zombie                a child that ended and was not reaped
 #pragma once
 
