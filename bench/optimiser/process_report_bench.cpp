@@ -10,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <tarven/tarven.h>
@@ -39,12 +41,18 @@ void start_children() {
 
 void BM_ProcessReport(benchmark::State& state) {
     start_children();
+    std::size_t listed = 0;
     for (auto _ : state) {
         tarven_buffer out{nullptr, 0};
         if (tarven_sys_process_list_json(&out, nullptr) != TARVEN_OK) state.SkipWithError("report failed");
-        benchmark::DoNotOptimize(out.length);
+        const std::string_view text(out.data, out.length);
+        listed = 0;
+        for (std::size_t at = text.find("\"pid\":"); at != std::string_view::npos; at = text.find("\"pid\":", at + 1)) {
+            ++listed;
+        }
         tarven_buffer_free(&out);
     }
+    state.counters["processes"] = static_cast<double>(listed);
 }
 BENCHMARK(BM_ProcessReport)->Unit(benchmark::kMillisecond);
 
@@ -53,6 +61,7 @@ void BM_PsReport(benchmark::State& state) {
     for (auto _ : state) {
         const std::string text = tarven::bench::command_output("ps -e -o pid=,comm=,rss=");
         benchmark::DoNotOptimize(text.size());
+        state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
     }
 }
 BENCHMARK(BM_PsReport)->Unit(benchmark::kMillisecond);
