@@ -121,7 +121,8 @@ TEST(ScratchScan, AgreesWithFindOnAnAgedTree) {
     std::filesystem::create_directory_symlink(outside / "folder", root + "/link-to-folder");
     ::mkfifo((root + "/pipe").c_str(), 0600);
     const std::string foreign = file_of(dir, "root/foreign", 900, old, old);
-    const bool can_chown = ::chown(foreign.c_str(), 65534, 65534) == 0;
+    const uid_t other_user = ::getuid() == 65534 ? 65533 : 65534;
+    const bool can_chown = ::chown(foreign.c_str(), other_user, other_user) == 0;
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
 
     const tarven::ScratchScan scan = tarven::scan_old_files({root}, now, 7, 100);

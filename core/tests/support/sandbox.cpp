@@ -31,23 +31,24 @@ constexpr const char* root_script =
     "exec setpriv --reuid=65534 --regid=65534 --clear-groups env TARVEN_SANDBOX_INSIDE=1 "
     "TARVEN_SANDBOX_OTHER_PID=$! TMPDIR=/tmp /bin/sh -c '\"$@\"; exit $?' sandbox-init \"$@\"\n";
 
-constexpr const char* user_script =
-    "mount -t tmpfs -o mode=1777 tarven-sandbox /tmp || exit 97\n"
-    "exec env TARVEN_SANDBOX_INSIDE=1 TMPDIR=/tmp /bin/sh -c '\"$@\"; exit $?' sandbox-init \"$@\"\n";
+// Otherwise: mount as root of a user namespace, then map ourselves back to
+// our own ids in a nested one, so that the test runs as itself.
+std::string user_script() {
+    const std::string ids = "--map-user=" + std::to_string(::getuid()) + " --map-group=" + std::to_string(::getgid());
+    return "mount -t tmpfs -o mode=1777 tarven-sandbox /tmp || exit 97\n"
+           "exec unshare --user " + ids + " env TARVEN_SANDBOX_INSIDE=1 TMPDIR=/tmp /bin/sh -c "
+           "'\"$@\"; exit $?' sandbox-init \"$@\"\n";
+}
 
 std::vector<std::string> launcher_arguments() {
     std::vector<std::string> args = {"unshare"};
-    if (::getuid() != 0) {
-        args.push_back("--user");
-        args.push_back("--map-user=" + std::to_string(::getuid()));
-        args.push_back("--map-group=" + std::to_string(::getgid()));
-    }
+    if (::getuid() != 0) args.emplace_back("--map-root-user");
     for (const char* option : {"--pid", "--fork", "--kill-child", "--mount", "--mount-proc", "--"}) {
         args.emplace_back(option);
     }
     args.emplace_back("/bin/sh");
     args.emplace_back("-c");
-    args.emplace_back(::getuid() == 0 ? root_script : user_script);
+    args.emplace_back(::getuid() == 0 ? std::string(root_script) : user_script());
     args.emplace_back("sandbox");
     return args;
 }

@@ -6,7 +6,8 @@
 //
 // As root the launcher is `unshare` followed by `setpriv` to uid 65534; it
 // also starts a `sleep` as uid 65533 inside, a process of another user.
-// Otherwise a user namespace maps the user to itself (no other user then).
+// Otherwise a user namespace (root inside, to mount) and a nested one that
+// maps the user to itself (no other user then).
 //
 //   TEST(Suite, Name) {
 //       TARVEN_RUN_IN_SANDBOX();
