@@ -1,0 +1,105 @@
+/*
+ * optimiser.h -- the system optimiser: the user's processes on Linux (pause,
+ * resume, focus mode) and the memory and scratch-file readings.
+ * Include <tarven/tarven.h> rather than this file.
+ *
+ * These entry points take no context and use no host service: they read
+ * /proc and signal processes directly. Any thread may call any of them at any
+ * time; pause, resume, focus and resume-all are serialised on one
+ * process-wide registry that remembers what this program paused and demoted.
+ *
+ * Statuses: TARVEN_OK, TARVEN_E_INVALID_ARGUMENT (a required pointer is
+ * NULL), TARVEN_E_NO_MEMORY ("out of memory"; without a message when only the
+ * final copy of a report could not be allocated) and TARVEN_E_INTERNAL (the
+ * registry's lock could not be taken; the message is the system's). Out
+ * results and buffers are written only on TARVEN_OK.
+ *
+ * Process-control results (the int32 written to out_result):
+ *   0  done
+ *   1  not permitted: the kernel refused the signal
+ *   3  not done: the pid is not a listed, unprotected process of the user,
+ *      was not paused by this program, or is gone (a pid that now names
+ *      another process is never signalled)
+ * A failed pause, resume or focus is not a failure of the entry point: the
+ * status is TARVEN_OK and out_result says what happened.
+ *
+ * "The user's processes" are those whose /proc folder belongs to the real
+ * user id. Run as root (real uid 0) the optimiser lists and acts on nothing.
+ * Protected processes are never paused, focused or demoted: pid 1, this
+ * program, processes with an unknown executable, system paths, and desktop
+ * and system services by name.
+ */
+#ifndef TARVEN_OPTIMISER_H
+#define TARVEN_OPTIMISER_H
+
+#include <stdint.h>
+
+#include <tarven/tarven.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Sends SIGSTOP to `pid` when it is a listed, unprotected process of the
+ * user, and remembers it as paused (once, however often it is paused).
+ * TARVEN_E_INVALID_ARGUMENT "out_result is required". */
+TARVEN_API int tarven_sys_pause_process(int64_t pid, int32_t* out_result, tarven_error* error);
+
+/* Sends SIGCONT to `pid` when this program paused it; the pid is forgotten in
+ * every case. A process stopped by someone else is left stopped (result 3).
+ * TARVEN_E_INVALID_ARGUMENT "out_result is required". */
+TARVEN_API int tarven_sys_resume_process(int64_t pid, int32_t* out_result, tarven_error* error);
+
+/* Ends the current focus, if any: threads this program moved to the batch
+ * class get the normal class back. Then, for a pid of 0 or more, focuses
+ * that process: every normal-class thread of every other application's
+ * processes moves to the batch class (processes of the focused application,
+ * protected ones and those without an application key are spared; real-time
+ * and idle threads are never touched). A negative pid only ends the focus
+ * (result 0). A pid that is not a listed, unprotected process of the user
+ * gives 3 and leaves the focus mode off.
+ * TARVEN_E_INVALID_ARGUMENT "out_result is required". */
+TARVEN_API int tarven_sys_focus_process(int64_t pid, int32_t* out_result, tarven_error* error);
+
+/* *out_result = the level of process control this platform offers: 2.
+ * TARVEN_E_INVALID_ARGUMENT "out_result is required". */
+TARVEN_API int tarven_sys_control_level(int32_t* out_result, tarven_error* error);
+
+/* Resumes every process this program paused and ends the focus mode. Meant
+ * for the host's quit; harmless when there is nothing to undo. */
+TARVEN_API int tarven_sys_resume_all(tarven_error* error);
+
+/* The process report, compact JSON in this member order:
+ *   {"processes":[{"pid":N,"name":"...","path":"...","rss":N|null,"app":"..."},...],
+ *    "front":null,"focus":N|null,"paused":[N,...]}
+ * "processes" holds the user's unprotected processes in /proc order; "rss" is
+ * resident bytes; "app" the application key; "front" is always null; "focus"
+ * the focused pid; "paused" the paused pids, ascending. Texts are written
+ * with \" \\ \t \n \r, printable ASCII as is and every other UTF-16 unit as
+ * \u with four lower-case hex digits. Release `out` with tarven_buffer_free.
+ * TARVEN_E_INVALID_ARGUMENT "out is required". */
+TARVEN_API int tarven_sys_process_list_json(tarven_buffer* out, tarven_error* error);
+
+/* The scratch-file report, compact JSON in this member order:
+ *   {"bytes":N,"old_bytes":N,"old_files":N,
+ *    "folders":[{"path":"...","bytes":N},...],"old_paths":["...",...]}
+ * It walks the cache folder (an absolute XDG_CACHE_HOME, else $HOME/.cache;
+ * never "/", the home folder or a folder above it) and /tmp, counting the
+ * user's regular files; links are not followed and no Trash is entered. A
+ * file is old when it was neither read nor changed in the last 7 days;
+ * "old_files" counts all of them, "old_paths" lists at most 20000. Only roots
+ * that could be walked appear in "folders".
+ * TARVEN_E_INVALID_ARGUMENT "out is required". */
+TARVEN_API int tarven_sys_scratch_report_json(tarven_buffer* out, tarven_error* error);
+
+/* The memory report from /proc/meminfo, compact JSON:
+ *   {"available":N|null,"total":N|null}
+ * in bytes (MemAvailable and MemTotal × 1024); null when not readable.
+ * TARVEN_E_INVALID_ARGUMENT "out is required". */
+TARVEN_API int tarven_sys_memory_report_json(tarven_buffer* out, tarven_error* error);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TARVEN_OPTIMISER_H */

@@ -1,0 +1,41 @@
+// The user's scratch folders (the cache folder and /tmp) and the walk that
+// totals the user's files there and finds the ones nobody has read or
+// changed for a number of days.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarven {
+
+struct ScratchFolder {
+    std::string path;
+    std::uint64_t bytes = 0;
+};
+
+struct ScratchScan {
+    std::uint64_t bytes = 0;
+    std::uint64_t old_bytes = 0;
+    // Every old file, also those beyond the cap on `old_paths`.
+    std::uint64_t old_files = 0;
+    // One entry per root that could be walked, in root order.
+    std::vector<ScratchFolder> folders;
+    // Old files as the walk spells them, in walk order, at most the cap.
+    std::vector<std::string> old_paths;
+};
+
+// The cache folder (an absolute XDG_CACHE_HOME, else HOME + "/.cache"), then
+// "/tmp". A cache root that is "/", the home folder or one of its ancestors is
+// dropped: it would make the user's documents look like scratch files.
+std::vector<std::string> scratch_roots();
+
+// Walks the roots without following links to folders and without entering
+// "com.apple." folders or any Trash (".Trash", ".Trash-<digits>" and the
+// home Trash), counting the real user's regular files. A file is old when the
+// later of its access and change times, in whole seconds, is before
+// now − days × 86400. Missing or unreadable roots count nothing.
+ScratchScan scan_old_files(const std::vector<std::string>& roots, std::int64_t now,
+                           std::uint64_t days, std::uint64_t cap);
+
+}  // namespace tarven

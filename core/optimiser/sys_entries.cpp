@@ -1,0 +1,92 @@
+// The optimiser's context-free entry points.
+#include <tarven/tarven.h>
+
+#include <ctime>
+
+#include "capi/buffer.hpp"
+#include "capi/entry_point.hpp"
+#include "capi/error.hpp"
+#include "optimiser/process_control.hpp"
+#include "optimiser/reports.hpp"
+
+namespace {
+
+constexpr std::uint64_t scratch_days = 7;
+constexpr std::uint64_t scratch_path_cap = 20000;
+
+int refuse(tarven_error* error, std::string_view sentence) noexcept {
+    tarven::set_error(error, TARVEN_E_INVALID_ARGUMENT, sentence);
+    return TARVEN_E_INVALID_ARGUMENT;
+}
+
+template <class Control>
+int run_control(std::int64_t pid, std::int32_t* out_result, tarven_error* error, Control control) noexcept {
+    return tarven::run_entry_point(error, [&] {
+        if (out_result == nullptr) return refuse(error, "out_result is required");
+        *out_result = control(pid);
+        return int{TARVEN_OK};
+    });
+}
+
+template <class Build>
+int run_report(tarven_buffer* out, tarven_error* error, Build build) noexcept {
+    return tarven::run_entry_point(error, [&] {
+        if (out == nullptr) return refuse(error, "out is required");
+        return tarven::copy_out(build(), out);
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+TARVEN_API int tarven_sys_pause_process(int64_t pid, int32_t* out_result, tarven_error* error) {
+    return run_control(pid, out_result, error, tarven::pause_process);
+}
+
+TARVEN_API int tarven_sys_resume_process(int64_t pid, int32_t* out_result, tarven_error* error) {
+    return run_control(pid, out_result, error, tarven::resume_process);
+}
+
+TARVEN_API int tarven_sys_focus_process(int64_t pid, int32_t* out_result, tarven_error* error) {
+    return run_control(pid, out_result, error, tarven::focus_process);
+}
+
+TARVEN_API int tarven_sys_control_level(int32_t* out_result, tarven_error* error) {
+    tarven::clear_error(error);
+    if (out_result == nullptr) return refuse(error, "out_result is required");
+    *out_result = tarven::process_control_level();
+    return TARVEN_OK;
+}
+
+TARVEN_API int tarven_sys_resume_all(tarven_error* error) {
+    return tarven::run_entry_point(error, [] {
+        tarven::resume_all_processes();
+        return int{TARVEN_OK};
+    });
+}
+
+TARVEN_API int tarven_sys_process_list_json(tarven_buffer* out, tarven_error* error) {
+    return run_report(out, error, [] {
+        const auto processes = tarven::list_user_processes();
+        const auto front = tarven::front_process();
+        const auto focus = tarven::focus_state();
+        const auto paused = tarven::paused_processes();
+        return tarven::process_report_json(processes, front, focus, paused);
+    });
+}
+
+TARVEN_API int tarven_sys_scratch_report_json(tarven_buffer* out, tarven_error* error) {
+    return run_report(out, error, [] {
+        const std::int64_t now = std::time(nullptr);
+        const auto roots = tarven::scratch_roots();
+        return tarven::scratch_report_json(
+            tarven::scan_old_files(roots, now, scratch_days, scratch_path_cap));
+    });
+}
+
+TARVEN_API int tarven_sys_memory_report_json(tarven_buffer* out, tarven_error* error) {
+    return run_report(out, error, [] { return tarven::memory_report_json(tarven::read_memory_info()); });
+}
+
+}  // extern "C"

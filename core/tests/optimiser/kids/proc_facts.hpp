@@ -1,0 +1,32 @@
+// What a test reads of a process straight from /proc, to hold the
+// optimiser's answers against.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarven::test {
+
+// Field `field` of /proc/<pid>/stat (or of a task's stat), counted as proc(5)
+// does; empty when unreadable.
+std::string stat_field_of(const std::string& stat_path, int field);
+
+// The state letter (field 3): 'S', 'T', 'Z', ...; '?' when gone.
+char process_state(pid_t pid);
+
+// The scheduling policy (field 41) of every thread of `pid`, by thread id.
+std::vector<std::pair<pid_t, int>> thread_policies(pid_t pid);
+
+// The policies of all threads of `pid`, sorted: {0, 3, 5} is one thread
+// each in the normal, batch and idle classes.
+std::vector<int> thread_classes(pid_t pid);
+
+// Polls `done` every millisecond until it holds or `limit` passes.
+bool wait_until(const std::function<bool()>& done,
+                std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
+
+}  // namespace tarven::test
