@@ -21,6 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # event queue.
 tsan_tests=(
   core/tests/text_entry_threads/tarven_text_entry_threads_tests
+  core/tests/optimiser_threads/tarven_optimiser_threads_tests
   qt/tests/album/tarven_album_threads_tests
 )
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
