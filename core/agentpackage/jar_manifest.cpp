@@ -7,7 +7,6 @@ namespace tarven::inst::agentpackage {
 namespace {
 
 constexpr std::size_t kLineBufferBytes = 512;
-constexpr std::size_t kStreamReadBytes = 8192;
 constexpr std::size_t kMaxHeaderNameBytes = 70;
 
 // The line without its line end (a CRLF loses both bytes).
@@ -39,8 +38,7 @@ ManifestLineReader::Line ManifestLineReader::next(std::string& line) {
     line.clear();
     while (line.size() < kLineBufferBytes) {
         if (position_ >= bytes_.size()) return Line::end;
-        const std::size_t read_end = std::min(bytes_.size(), (position_ / kStreamReadBytes + 1) * kStreamReadBytes);
-        const std::size_t limit = position_ + std::min(kLineBufferBytes - line.size(), read_end - position_);
+        const std::size_t limit = position_ + std::min(kLineBufferBytes - line.size(), bytes_.size() - position_);
         std::size_t cursor = position_;
         char last = 0;
         while (cursor < limit) {

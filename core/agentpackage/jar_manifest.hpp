@@ -12,8 +12,8 @@
 namespace tarven::inst::agentpackage {
 
 // Java's line reading over manifest bytes: lines end at LF, CR or CRLF and
-// pass through a 512-byte line buffer; the input arrives in 8192-byte reads,
-// and a CRLF split by the buffer or by a read counts as two line ends.
+// pass through a 512-byte line buffer, so a CRLF whose LF would be the 513th
+// byte counts as two line ends (the second making an empty line).
 class ManifestLineReader {
 public:
     enum class Line { read, end, too_long };
