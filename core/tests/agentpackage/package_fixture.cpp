@@ -21,15 +21,28 @@ void write_zip(const std::string& scratch, const std::string& path, const Entrie
     zips.build();
 }
 
+std::map<std::string, std::string> agent_jars_bytes(const std::string& scratch,
+                                                    const std::vector<std::string>& versions) {
+    modstest::PythonJars zips(scratch);
+    for (const std::string& version : versions) {
+        std::string manifest = "Manifest-Version: 1.0\r\n";
+        if (!version.empty()) manifest += "Implementation-Version: " + version + "\r\n";
+        manifest += "\r\n";
+        zips.add(scratch + "/agent-" + version + ".jar",
+                 {{"META-INF/MANIFEST.MF", manifest}, {"net/tarven/Agent.class", "agent " + version}});
+    }
+    zips.build();
+    std::map<std::string, std::string> jars;
+    for (const std::string& version : versions) {
+        const std::string path = scratch + "/agent-" + version + ".jar";
+        jars[version] = read_file(path);
+        std::filesystem::remove(path);
+    }
+    return jars;
+}
+
 std::string agent_jar_bytes(const std::string& scratch, const std::string& version) {
-    std::string manifest = "Manifest-Version: 1.0\r\n";
-    if (!version.empty()) manifest += "Implementation-Version: " + version + "\r\n";
-    manifest += "\r\n";
-    const std::string path = scratch + "/agent-" + version + ".jar";
-    write_zip(scratch, path, {{"META-INF/MANIFEST.MF", manifest}, {"net/tarven/Agent.class", "agent " + version}});
-    std::string bytes = read_file(path);
-    std::filesystem::remove(path);
-    return bytes;
+    return agent_jars_bytes(scratch, {version}).at(version);
 }
 
 Entries package_entries(const std::string& version, const std::string& jar_bytes) {

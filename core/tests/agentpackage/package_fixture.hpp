@@ -2,6 +2,7 @@
 // agent block that describes a package, its digest taken by sha256sum.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,10 @@ using Entries = std::vector<std::pair<std::string, std::string>>;  // name, byte
 
 // A jar whose manifest declares `version` (none when empty).
 std::string agent_jar_bytes(const std::string& scratch, const std::string& version);
+
+// One such jar for each version, made in one run of the zip tool.
+std::map<std::string, std::string> agent_jars_bytes(const std::string& scratch,
+                                                    const std::vector<std::string>& versions);
 
 // Writes a zip with these entries at `path`.
 void write_zip(const std::string& scratch, const std::string& path, const Entries& entries);
