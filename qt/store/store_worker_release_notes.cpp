@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include "core_host/core_results.hpp"
+#include "store/brand_feeds.hpp"
 #include "store/plain_name.hpp"
 #include "store/regular_file.hpp"
 #include "store/release_notes_op.hpp"
@@ -14,15 +15,6 @@ namespace {
 
 // A fixture is read whole only up to the size of an online feed's cap.
 constexpr std::int64_t maxFixtureBytes = 8388608;
-
-// The brand-list entry for `id`: the last one whose "id" equals it exactly.
-std::optional<QJsonObject> brandEntry(const QJsonObject& brandList, const QString& id) {
-    std::optional<QJsonObject> match;
-    for (const QJsonValue entry : brandList.value("brands").toArray()) {
-        if (entry.toObject().value("id").toString() == id) match = entry.toObject();
-    }
-    return match;
-}
 
 // The fixture file's bytes; empty when it is missing, unreadable, not a
 // regular file or too large.
@@ -65,28 +57,23 @@ void StoreWorker::gatherReleaseNotes(const QString& manifestUrl, const QString& 
         if (!brandList.value("from_index").toBool(false)) {
             notes.append(tr("No product list: release notes are not shown."));
         } else {
-            for (const QString& id : brandIds) {
-                const std::optional<QJsonObject> entry = brandEntry(brandList, id);
-                if (!entry) continue;
-                if (stopReleaseNotes.load()) break;
-                const QString name = entry->value("name").toString();
+            const auto fetchFeed = [&](const QString& id, const QJsonObject& entry, QString& reason) {
                 const QByteArray idBytes = id.toUtf8();
-                const QByteArray nameBytes = name.toUtf8();
-                const QByteArray feedBytes = entry->value("feed").toString().toUtf8();
+                const QByteArray nameBytes = entry.value("name").toString().toUtf8();
+                const QByteArray feedBytes = entry.value("feed").toString().toUtf8();
                 params.kind = TARVEN_CHANGELOG_BRAND_FEED;
                 params.brand_id = viewOf(idBytes);
                 params.brand_name = viewOf(nameBytes);
                 params.brand_feed = viewOf(feedBytes);
-                errorText.clear();
-                const QJsonObject feed = runReleaseNotesOp(*host_, params, &stopReleaseNotes, errorText);
-                // A stop after a fetch keeps the owner's earlier notes whole.
-                if (stopReleaseNotes.load()) return;
-                if (feed.isEmpty()) {
-                    notes.append(errorText.isEmpty() ? tr("No release notes for %1.").arg(name) : errorText);
-                } else {
-                    feeds.insert(id, feed.value("feed").toObject().toVariantMap());
-                }
-            }
+                return runReleaseNotesOp(*host_, params, &stopReleaseNotes, reason).value("feed").toObject();
+            };
+            const BrandFeeds gathered = gatherBrandFeeds(
+                brandIds, brandList, fetchFeed, [this] { return stopReleaseNotes.load(); },
+                [this](const QString& name) { return tr("No release notes for %1.").arg(name); });
+            // A stop after a fetch keeps the owner's earlier notes whole.
+            if (gathered.dropped) return;
+            feeds = gathered.feeds;
+            notes.append(gathered.notes);
         }
     }
     emit changelogReady(feeds, notes);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_printers.hpp"
+#include "store/brand_feeds.hpp"
 #include "store/brand_rows.hpp"
 #include "store/install_outcome.hpp"
 #include "store/plain_name.hpp"
@@ -116,6 +117,43 @@ TEST(InstallOutcome, KindAndMessageFromTheResult) {
         EXPECT_EQ(outcome.ok, c.ok) << c.message;
         EXPECT_EQ(outcome.message, QString(c.message));
         EXPECT_EQ(outcome.kind, QString(c.kind)) << c.message;
+    }
+}
+
+TEST(BrandFeeds, FetchesEachListedBrandUntilAStop) {
+    const QJsonObject list = QJsonDocument::fromJson(R"({"brands":[
+        {"id":"a","name":"A"},{"id":"b","name":"B"},{"id":"c","name":"C"},{"id":"b","name":"B2"}]})").object();
+    const QStringList ids{"a", "x", "b", "c"};
+    const struct {
+        int stopAtCall;  // the stop is seen from this call of stopRequested on (0: never)
+        QStringList fetched;
+        QStringList feeds;
+        QStringList notes;
+        bool dropped;
+    } cases[] = {
+        {0, {"A", "B2", "C"}, {"a"}, {"b is down", "No release notes for C."}, false},
+        {1, {}, {}, {}, false},          // before the first fetch
+        {3, {"A"}, {"a"}, {}, false},    // between the first and the second feed
+        {4, {"A", "B2"}, {}, {}, true},  // during the second feed
+    };
+    for (const auto& c : cases) {
+        QStringList fetched;
+        int calls = 0;
+        const BrandFeeds gathered = gatherBrandFeeds(
+            ids, list,
+            [&](const QString& id, const QJsonObject& entry, QString& reason) {
+                fetched.append(entry.value("name").toString());
+                if (id == "a") return QJsonObject{{"title", "A notes"}};
+                if (id == "b") reason = "b is down";
+                return QJsonObject();
+            },
+            [&] { return c.stopAtCall != 0 && ++calls >= c.stopAtCall; },
+            [](const QString& name) { return "No release notes for " + name + "."; });
+        SCOPED_TRACE(c.stopAtCall);
+        EXPECT_EQ(fetched, c.fetched);
+        EXPECT_EQ(gathered.feeds.keys(), c.feeds);
+        EXPECT_EQ(gathered.notes, c.notes);
+        EXPECT_EQ(gathered.dropped, c.dropped);
     }
 }
 
