@@ -64,6 +64,20 @@ TEST_F(BrandInstall, InstallsTheBrandWithOneCommitNotice) {
     EXPECT_FALSE(row.value("installedJar").toString().isEmpty());
     EXPECT_EQ(sha256Of(mods() + "/merrin-1.3.jar"), sha256Of(served("merrin-1.3.jar")));
     EXPECT_TRUE(std::filesystem::is_directory(cache().toStdString() + "/work/merrin"));
+
+    // An update of the installed jar, with a cancel stored once the commit
+    // began (from the worker's own thread, at the notice): it completes.
+    const QString installedJar = row.value("installedJar").toString();
+    StoreWorker* worker = &run->worker();
+    QObject::connect(worker, &StoreWorker::commitReached, worker, [worker] { worker->cancelFlag.store(true); },
+                     Qt::DirectConnection);
+    run->relay().clear();
+    run->post([=](StoreWorker& w) { w.install("merrin", true, installedJar, root, false); });
+    ASSERT_TRUE(run->relay().waitForTasks(1));
+    EXPECT_EQ(run->relay().named("commitReached").size(), 1);
+    const auto updated = run->relay().named("operationFinished")[0].args;
+    EXPECT_EQ(updated[3], QVariant("DONE")) << updated[2].toString().toStdString();
+    EXPECT_EQ(sha256Of(mods() + "/merrin-1.3.jar"), sha256Of(served("merrin-1.3.jar")));
 }
 
 TEST_F(BrandInstall, AThirdPartyBrandWithoutItsNoticeIsRefusedByTheCore) {
