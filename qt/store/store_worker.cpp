@@ -2,6 +2,8 @@
 // folder search, the brand scan, the catalogue and the agent call.
 #include "store/store_worker.hpp"
 
+#include <QCoreApplication>
+
 #include "core_host/core_results.hpp"
 
 namespace tarven::qt {
@@ -31,7 +33,14 @@ void StoreWorker::runTask(const QString& kind, const std::function<void()>& body
 
 void StoreWorker::initialize(QString cacheDir) {
     cacheDir_ = cacheDir;
-    host_ = std::make_unique<TarvenHost>(caBundlePath_);
+    try {
+        host_ = std::make_unique<TarvenHost>(caBundlePath_);
+    } catch (...) {
+        // Out of memory while building the host: the core is not running.
+        host_.reset();
+        emit failed("start", QCoreApplication::translate("tarven::qt::TarvenHost", "Tarven.Core could not start"));
+        return;
+    }
     if (host_->context() == nullptr) emit failed("start", host_->startError());
 }
 
