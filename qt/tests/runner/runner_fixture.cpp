@@ -1,25 +1,11 @@
 #include "runner_fixture.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 namespace tarven::test {
-namespace {
-
-// Loopback traffic must never go through a proxy of the environment.
-const bool proxies_cleared = [] {
-    ::setenv("NO_PROXY", "127.0.0.1,localhost,::1", 1);
-    ::setenv("no_proxy", "127.0.0.1,localhost,::1", 1);
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
-        ::unsetenv(name);
-    }
-    return true;
-}();
-
-}  // namespace
 
 std::string digest_by(const std::string& tool, const std::string& path) {
     FILE* pipe = ::popen((tool + " '" + path + "'").c_str(), "r");
@@ -47,7 +33,6 @@ std::string read_file(const std::string& path) {
 bool file_exists(const std::string& path) { return std::ifstream(path).good(); }
 
 void RunnerTest::SetUp() {
-    ASSERT_TRUE(proxies_cleared);
     ASSERT_TRUE(server_.started()) << "the Python test server did not start";
     host_ = host::make_linux_host(server_.certificate());
     tarven_error error;

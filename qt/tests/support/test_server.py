@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""HTTPS (and plain HTTP) server on 127.0.0.1 for the runner's tests.
+"""HTTPS (and plain HTTP) server on 127.0.0.1 for the host's tests.
 
 Usage: test_server.py <folder>. Makes a certificate with openssl in <folder>
 (cert.pem, key.pem), serves <folder>/files, prints "ports <https> <http>" and
@@ -7,8 +7,13 @@ serves until killed. Every request is appended to <folder>/requests.log as one
 line of tab-separated fields: method, path, body length, then each header as
 "Name: value" in the order received.
 
-Routes (name is a file below <folder>/files):
+Before answering a request, the server sleeps for the milliseconds that
+<folder>/delays gives its path (lines "<path> <ms>", read at each request).
+
+Routes (name is a file below <folder>/files, also in a subfolder such as
+changelog_feed/brands.json; a name that is missing gives 404):
   /files/<name>         the file, with Range support (206, 416)
+  /corrupt/<name>       the file with its middle byte changed
   /cut/<name>           the first request gets half the body, then a close
   /busy/<n>/<name>      the first n requests get 503 with Retry-After: 1
   /redirect/<name>      302 to /files/<name>
@@ -47,6 +52,18 @@ def make_certificate():
         check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def delay_for(path):
+    try:
+        with open(os.path.join(folder, "delays")) as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) == 2 and fields[0] == path:
+                    return int(fields[1]) / 1000.0
+    except OSError:
+        pass
+    return 0
+
+
 def count(key):
     with log_lock:
         counts[key] = counts.get(key, 0) + 1
@@ -69,11 +86,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         self.record()
-        self.route()
+        time.sleep(delay_for(self.path))
+        try:
+            self.route()
+        except FileNotFoundError:
+            self.answer(404, b"not here")
 
     do_POST = do_PUT = do_DELETE = do_GET
 
     def content(self, name):
+        if name.startswith("/") or ".." in name.split("/"):
+            raise FileNotFoundError(name)
         with open(os.path.join(files, name), "rb") as f:
             return f.read()
 
@@ -99,7 +122,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         parts = self.path.split("/")[1:]
         kind = parts[0]
         if kind == "files":
-            return self.serve_file(self.content(parts[1]))
+            return self.serve_file(self.content("/".join(parts[1:])))
+        if kind == "corrupt":
+            data = bytearray(self.content("/".join(parts[1:])))
+            data[len(data) // 2] ^= 0xFF
+            return self.serve_file(bytes(data))
         if kind == "cut":
             data = self.content(parts[1])
             if count(self.path) > 1:
@@ -121,7 +148,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(200, gzip.compress(self.content(parts[1])),
                                [("Content-Encoding", "gzip")])
         if kind == "drip":
-            data = self.content(parts[1])
+            data = self.content("/".join(parts[1:]))
             self.send_response(200)
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()

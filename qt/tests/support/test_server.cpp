@@ -32,6 +32,14 @@ std::vector<std::string> split(const std::string& line, char separator) {
     return fields;
 }
 
+void clear_proxies() {
+    ::setenv("NO_PROXY", "127.0.0.1,localhost,::1", 1);
+    ::setenv("no_proxy", "127.0.0.1,localhost,::1", 1);
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
+        ::unsetenv(name);
+    }
+}
+
 }  // namespace
 
 std::string LoggedRequest::header(std::string_view name) const {
@@ -42,13 +50,14 @@ std::string LoggedRequest::header(std::string_view name) const {
 }
 
 TestServer::TestServer() {
+    clear_proxies();
     char pattern[] = "/tmp/tarven-server-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) return;
     folder_ = pattern;
     std::filesystem::create_directory(folder_ + "/files");
     int out[2];
     if (::pipe(out) != 0) return;
-    const std::string script = std::string(TARVEN_TEST_SOURCE_DIR) + "/test_server.py";
+    const std::string script = TARVEN_TEST_SERVER_SCRIPT;
     pid_ = ::fork();
     if (pid_ == 0) {
         ::dup2(out[1], 1);
@@ -85,8 +94,13 @@ std::string TestServer::http(std::string_view path) const {
 
 std::string TestServer::add_file(std::string_view name, std::string_view content) const {
     const std::string path = folder_ + "/files/" + std::string(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
     return path;
+}
+
+void TestServer::set_delay(std::string_view path, int milliseconds) const {
+    std::ofstream(folder_ + "/delays", std::ios::app) << path << ' ' << milliseconds << '\n';
 }
 
 std::vector<LoggedRequest> TestServer::requests() const {

@@ -1,6 +1,7 @@
 // The Python test server (test_server.py) in a child process, with its own
-// folder, certificate and request log. Tests set NO_PROXY so that libcurl
-// never sends this loopback traffic through a proxy of the environment.
+// folder, certificate and request log. Starting one sets NO_PROXY and clears
+// the proxy variables, so that libcurl never sends this loopback traffic
+// through a proxy of the environment.
 #pragma once
 
 #include <sys/types.h>
@@ -34,8 +35,10 @@ public:
     std::string http(std::string_view path) const;
     // The server's certificate, the only one the tests trust.
     std::string certificate() const { return folder_ + "/cert.pem"; }
-    // Puts a file below files/ and returns its path.
+    // Puts a file below files/ (making its subfolders) and returns its path.
     std::string add_file(std::string_view name, std::string_view content) const;
+    // Every later request for exactly `path` waits `milliseconds` first.
+    void set_delay(std::string_view path, int milliseconds) const;
     const std::string& folder() const { return folder_; }
     // Every request so far, in order.
     std::vector<LoggedRequest> requests() const;

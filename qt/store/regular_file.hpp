@@ -1,0 +1,23 @@
+// Reads a file that the store was pointed at (a product list, a release-notes
+// fixture) without ever blocking on it: it is opened without waiting and read
+// only when it is a regular file no larger than a cap.
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarven::qt {
+
+struct RegularFileRead {
+    enum class Status { Read, NotOpened, TooLarge };
+    Status status = Status::NotOpened;
+    QByteArray bytes;
+};
+
+// NotOpened also stands for anything that is not a regular file (a folder, a
+// FIFO, a device) and for a read that failed.
+RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes);
+
+}  // namespace tarven::qt

@@ -1,0 +1,90 @@
+// The worker's life, its task frame, and the small slots: the Minecraft
+// folder search, the brand scan, the catalogue and the agent call.
+#include "store/store_worker.hpp"
+
+#include <QCoreApplication>
+
+#include "core_host/core_results.hpp"
+
+namespace tarven::qt {
+
+StoreWorker::StoreWorker() { clock_.start(); }
+
+StoreWorker::~StoreWorker() = default;
+
+bool StoreWorker::coreRunning() const { return host_ && host_->context() != nullptr; }
+
+tarven_context* StoreWorker::context() const { return host_ ? host_->context() : nullptr; }
+
+void StoreWorker::runTask(const QString& kind, const std::function<void()>& body,
+                          const std::function<void()>& onException) {
+    // Whatever the body does, the owner's busy count must come back down.
+    struct FinishTask {
+        StoreWorker* worker;
+        const QString& kind;
+        ~FinishTask() { emit worker->taskFinished(kind); }
+    } finish{this, kind};
+    try {
+        body();
+    } catch (...) {
+        onException();
+    }
+}
+
+void StoreWorker::initialize(QString cacheDir) {
+    cacheDir_ = cacheDir;
+    try {
+        host_ = std::make_unique<TarvenHost>(caBundlePath_);
+    } catch (...) {
+        // Out of memory while building the host: the core is not running.
+        host_.reset();
+        emit failed("start", QCoreApplication::translate("tarven::qt::TarvenHost", "Tarven.Core could not start"));
+        return;
+    }
+    if (host_->context() == nullptr) emit failed("start", host_->startError());
+}
+
+void StoreWorker::findPackRoot(int os, QString home) {
+    runTask("find", [&] {
+        if (!coreRunning()) return;
+        const QByteArray homeBytes = home.toUtf8();
+        const QByteArray noAppData;
+        tarven_buffer buffer{};
+        tarven_error error = freshError();
+        const auto osCode = static_cast<std::uint32_t>(os < 0 ? 3 : os);
+        if (tarven_find_pack_roots(context(), osCode, homeBytes.constData(),
+                                   static_cast<std::uint64_t>(homeBytes.size()), noAppData.constData(), 0,
+                                   1, &buffer, &error) != TARVEN_OK)
+            return;
+        const QJsonValue found = jsonObjectOf(takeCoreBuffer(buffer)).value("found");
+        emit packRootFound(found.isString() ? found.toString() : QString());
+    }, [] {});
+}
+
+void StoreWorker::scanBrands(QString packRoot) {
+    runTask("scan", [&] {
+        packRoot_ = packRoot;
+        scanBrandRows();
+    }, [] {});
+}
+
+void StoreWorker::loadCatalog() {
+    runTask("catalog", [&] { emitCatalog(); }, [] {});
+}
+
+void StoreWorker::callAgent(QString folder, int call, QString argA, QString argB, qlonglong number,
+                            bool flag, QString json, int timeoutMs, bool quiet) {
+    Q_UNUSED(folder);
+    Q_UNUSED(argA);
+    Q_UNUSED(argB);
+    Q_UNUSED(number);
+    Q_UNUSED(flag);
+    Q_UNUSED(json);
+    Q_UNUSED(timeoutMs);
+    // The agent-call operation is not part of this core yet: every call is
+    // answered as an agent that cannot be reached, one answer per call.
+    runTask(quiet ? "agent-read" : "agent",
+            [&] { emit agentFinished(call, "NOT_RUNNING", 0, QString()); }, [] {});
+}
+
+}  // namespace tarven::qt
