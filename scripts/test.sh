@@ -23,6 +23,7 @@ tsan_tests=(
   core/tests/text_entry_threads/tarven_text_entry_threads_tests
   core/tests/optimiser_threads/tarven_optimiser_threads_tests
   qt/tests/album/tarven_album_threads_tests
+  qt/tests/cancel_flag_threads/tarven_cancel_flag_threads_tests
 )
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
       -DTARVEN_BUILD_BENCH=OFF
