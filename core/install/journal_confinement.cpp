@@ -15,7 +15,7 @@ namespace {
 // whose folder the host says is the mods folder itself.
 bool lies_in(const Fs& fs, std::string_view mods_folder, std::string_view path) {
     const std::string name = file_name(path);
-    if (name.empty() || name == "." || name == "..") return false;
+    if (!is_plain_file_name(name)) return false;
     if (path == path_join(mods_folder, name)) return true;
     try {
         return fs.same_file(parent_folder(path), mods_folder);

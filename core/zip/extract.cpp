@@ -55,8 +55,9 @@ std::vector<PlannedEntry> plan_extraction(const ZipArchive& archive, std::string
         if (!is_within(destination, base)) {
             throw ZipSlipError("Refusing to extract zip entry that escapes the target directory: " + quoted(name));
         }
+        // Every part below the target must be a name that means the same file everywhere.
         for (std::size_t i = base.parts.size(); i < destination.parts.size(); ++i) {
-            if (destination.parts[i].find(':') != std::string::npos) {
+            if (!is_plain_file_name(destination.parts[i])) {
                 throw ZipSlipError("Refusing to extract zip entry with an unsafe name: " + quoted(name));
             }
         }
