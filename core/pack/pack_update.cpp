@@ -85,17 +85,28 @@ bool is_undo_folder_name(std::string_view name) {
 // undo folders behind. Those whose owner file names this pack root are
 // removed; the caller's lock on this pack root means no update of it runs.
 // Folders of other pack roots sharing the parent are left alone: their
-// updates may be running.
-void remove_stale_staging(const Fs& fs, std::string_view base, std::string_view pack_root) {
-    for (const DirEntry& entry : fs.list(base)) {
+// updates may be running. Housekeeping only: what cannot be inspected or
+// removed stays, and the update takes the next free staging name.
+void remove_stale_staging(const Fs& fs, std::string_view base, std::string_view pack_root) noexcept {
+    std::vector<DirEntry> entries;
+    try {
+        entries = fs.list(base);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const DirEntry& entry : entries) {
         if (!is_undo_folder_name(entry.name)) continue;
-        const std::string undo_folder = path_join(base, entry.name);
-        const std::string owner = path_join(undo_folder, kOwnerFileName);
-        if (fs.stat(undo_folder, false) != FileKind::folder || fs.stat(owner, false) != FileKind::file) continue;
-        if (fs.read_all(owner, kOwnerMaxBytes) != pack_root) continue;
-        const std::string staging = undo_folder.substr(0, undo_folder.size() - kUndoSuffix.size());
-        if (fs.stat(staging, false) == FileKind::folder) fs.remove_all(staging);
-        fs.remove_all(undo_folder);
+        try {
+            const std::string undo_folder = path_join(base, entry.name);
+            const std::string owner = path_join(undo_folder, kOwnerFileName);
+            if (fs.stat(undo_folder, false) != FileKind::folder || fs.stat(owner, false) != FileKind::file) continue;
+            if (fs.read_all(owner, kOwnerMaxBytes) != pack_root) continue;
+            const std::string staging = undo_folder.substr(0, undo_folder.size() - kUndoSuffix.size());
+            if (fs.stat(staging, false) == FileKind::folder) fs.remove_all(staging);
+            fs.remove_all(undo_folder);
+        } catch (const std::exception&) {
+            // Left for a later update.
+        }
     }
 }
 
