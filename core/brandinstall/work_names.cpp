@@ -50,15 +50,6 @@ std::string brand_display_name(const BrandInfo& brand) {
 
 bool same_digest(std::string_view a, std::string_view b) { return lower_copy(a) == lower_copy(b); }
 
-bool is_plain_file_name(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '/' || c == '\\' || c == ':') return false;
-    }
-    return true;
-}
-
 std::string_view jar_target_name(const JarEntry& jar) {
     const std::string_view path = jar.path;
     const std::size_t slash = path.find('/');

@@ -11,6 +11,7 @@
 
 #include "fs/fs.hpp"
 #include "manifest/brand_info.hpp"
+#include "text/file_names.hpp"  // is_plain_file_name
 
 namespace tarven::inst {
 
@@ -35,10 +36,6 @@ std::string brand_display_name(const BrandInfo& brand);
 
 // Hexadecimal digests compared with ASCII letter case ignored.
 bool same_digest(std::string_view a, std::string_view b);
-
-// True for a name that can only ever mean a file directly inside a folder: not
-// empty, not "." or "..", no separator, no drive colon, no control byte.
-bool is_plain_file_name(std::string_view name);
 
 // The file name a jar entry of the manifest gets in the mods folder: its path
 // after the first '/', or the whole path when it has none.

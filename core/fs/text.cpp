@@ -10,11 +10,6 @@ bool is_blank(std::string_view text) { return java::is_blank(text); }
 
 std::string lower_copy(std::string_view text) { return java::ascii_lower(text); }
 
-bool ends_with_ignore_case(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           java::equals_ignore_case(text.substr(text.size() - suffix.size()), suffix);
-}
-
 std::string error_text(const std::exception& error) {
     std::string text = java::trim(error.what());
     return text.empty() ? "an unexpected problem" : text;

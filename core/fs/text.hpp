@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/file_names.hpp"  // ends_with_ignore_case
+
 namespace tarven::inst {
 
 // Java's trim: bytes up to 0x20 dropped at both ends.
@@ -16,9 +18,6 @@ bool is_blank(std::string_view text);
 
 // A-Z lowered, every other byte kept.
 std::string lower_copy(std::string_view text);
-
-// The text's last bytes equal `suffix` with A-Z folded on both sides.
-bool ends_with_ignore_case(std::string_view text, std::string_view suffix);
 
 // The trimmed message of a caught exception, or "an unexpected problem".
 std::string error_text(const std::exception& error);

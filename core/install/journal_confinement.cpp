@@ -15,7 +15,11 @@ namespace {
 // whose folder the host says is the mods folder itself.
 bool lies_in(const Fs& fs, std::string_view mods_folder, std::string_view path) {
     const std::string name = file_name(path);
-    if (name.empty() || name == "." || name == "..") return false;
+    // The path layer reads '\\' as a separator, the disk does not: the raw
+    // text after the last '/' must be that same plain name.
+    const std::size_t slash = path.rfind('/');
+    const std::string_view raw = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!is_plain_file_name(name) || raw != name) return false;
     if (path == path_join(mods_folder, name)) return true;
     try {
         return fs.same_file(parent_folder(path), mods_folder);

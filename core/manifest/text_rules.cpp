@@ -51,16 +51,6 @@ bool is_hex_of_length(std::string_view text, std::size_t length) {
     return true;
 }
 
-bool is_plain_file_name(std::string_view name) {
-    return name.find_first_of("/\\:") == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
-}
-
-bool ends_with_ignore_case(std::string_view text, std::string_view suffix) {
-    if (suffix.size() > text.size()) return false;
-    return java::ascii_lower(text.substr(text.size() - suffix.size())) == suffix;
-}
-
 std::string after_first_slash(std::string_view text) {
     const std::size_t slash = text.find('/');
     return std::string(slash == std::string_view::npos ? text : text.substr(slash + 1));

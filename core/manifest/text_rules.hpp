@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/file_names.hpp"  // is_plain_file_name, ends_with_ignore_case
 #include "time/local_date.hpp"
 
 namespace tarven {
@@ -34,14 +35,6 @@ std::optional<java::LocalDate> parse_date_text(std::string_view text);
 
 // True when the text is exactly `length` bytes of 0-9, A-F or a-f.
 bool is_hex_of_length(std::string_view text, std::size_t length);
-
-// False when the name holds '/', '\' or ':' or two dots in a row anywhere;
-// true otherwise, the empty name included. Callers add their own ending check.
-bool is_plain_file_name(std::string_view name);
-
-// True when the text, with ASCII letters lower-cased, ends with `suffix`
-// (given in lower case) byte for byte.
-bool ends_with_ignore_case(std::string_view text, std::string_view suffix);
 
 // The text after its first '/', or the whole text when it has none: the file
 // name of a path such as mods/<file>.jar.

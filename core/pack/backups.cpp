@@ -6,6 +6,7 @@
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "pack/copy_tree.hpp"
+#include "pack/owned_list.hpp"
 
 namespace tarven::inst {
 namespace {
@@ -39,6 +40,61 @@ void prune_backups_sparing(const Fs& fs, std::string_view pack_root, std::int32_
     for (std::size_t i = kept; i < names.size(); ++i) {
         if (names[i] != spared) fs.remove_all(path_join(folder, names[i]));
     }
+}
+
+// The files that the pack root's current list names one by one and the
+// backup lacks belong to the newer pack: left beside the backup's they would
+// be a second jar of one mod. Folder entries are passed over, as an update
+// passes over them, because the player keeps files of their own below them.
+std::vector<std::string> newer_pack_files(const Fs& fs, std::string_view backup, std::string_view pack_root,
+                                          const OwnedList& current) {
+    std::vector<std::string> files;
+    for (const std::string& entry : current) {
+        if (entry.empty() || entry.ends_with('/') || entry.ends_with('\\') || !owned_entry_stays_inside(entry)) {
+            continue;
+        }
+        const std::string path = path_join(pack_root, entry);
+        if (fs.stat(path, false) != FileKind::file || fs.stat(path_join(backup, entry), true) != FileKind::missing) {
+            continue;
+        }
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    }
+    return files;
+}
+
+// First moved together into a holding folder inside the pack root, so that a
+// failure can move every one back; only then is the holding folder deleted.
+void remove_newer_pack_files(const Fs& fs, std::string_view backup, std::string_view pack_root,
+                             const OwnedList& current) {
+    const std::vector<std::string> files = newer_pack_files(fs, backup, pack_root, current);
+    if (files.empty()) return;
+    std::string holding;
+    for (int n = 0; holding.empty() || fs.stat(holding, false) != FileKind::missing; ++n) {
+        holding = path_join(pack_root, ".tarven-restore-" + std::to_string(n));
+    }
+    fs.create_folder(holding);
+    std::vector<std::pair<std::string, std::string>> moved;
+    try {
+        for (const std::string& path : files) {
+            std::string held = path_join(holding, std::to_string(moved.size()));
+            fs.move(path, held, false);
+            moved.emplace_back(path, std::move(held));
+        }
+    } catch (...) {
+        for (auto pair = moved.rbegin(); pair != moved.rend(); ++pair) {
+            try {
+                fs.move(pair->second, pair->first, false);
+            } catch (...) {
+                // Still in the holding folder, which is then kept.
+            }
+        }
+        try {
+            if (!fs.has_entries(holding)) fs.remove_folder(holding);
+        } catch (...) {
+        }
+        throw;
+    }
+    fs.remove_all(holding);
 }
 
 }  // namespace
@@ -82,9 +138,11 @@ void restore_backup(const Fs& fs, std::string_view backup, std::string_view pack
     if (fs.stat(backup, true) != FileKind::folder) {
         throw IoError(5, "Backup directory does not exist: " + std::string(backup));
     }
+    const OwnedList current = read_owned_list(fs, pack_root);
     for (const DirEntry& entry : fs.list(backup)) {
         copy_tree_into_place(fs, path_join(backup, entry.name), path_join(pack_root, entry.name));
     }
+    remove_newer_pack_files(fs, backup, pack_root, current);
 }
 
 }  // namespace tarven::inst

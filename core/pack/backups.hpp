@@ -32,11 +32,15 @@ std::string make_backup(const Fs& fs, std::string_view pack_root, std::string_vi
 // Files and anything else in pravine-backups are neither counted nor removed.
 void prune_backups(const Fs& fs, std::string_view pack_root, std::int32_t keep);
 
-// Copies everything in the `backup` folder over `pack_root`. It only adds and
-// overwrites; each file is written beside its destination first and renamed
-// over it, so a failed read never leaves a file empty or partial. A backup
-// that is no folder is an IoError of kind 5, "Backup directory does not
-// exist: <backup>".
+// Copies everything in the `backup` folder over `pack_root`; each file is
+// written beside its destination first and renamed over it, so a failed read
+// never leaves a file empty or partial. Then the files that the pack root's
+// owned list (as it was before the copy) names one by one and the backup
+// lacks are removed, so that the pack root holds the backup's pack and not a
+// newer one beside it; nothing the list does not name exactly is removed
+// (entries ending in '/' neither). Those removals go together: a failure
+// puts back the ones made. A backup that is no folder is an IoError of kind
+// 5, "Backup directory does not exist: <backup>".
 void restore_backup(const Fs& fs, std::string_view backup, std::string_view pack_root);
 
 // True when the backup folder named `a` ranks newer than `b`: by the text

@@ -92,11 +92,12 @@ bool owned_list_covers(const OwnedList& list, std::string_view path) {
 bool owned_entry_stays_inside(std::string_view entry) {
     if (entry.empty()) return true;
     if (entry.front() == '/' || entry.front() == '\\') return false;
-    if (entry.find(':') != std::string_view::npos || entry.find('\0') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= entry.size()) {
         const std::size_t end = std::min(entry.find_first_of("/\\", start), entry.size());
-        if (entry.substr(start, end - start) == "..") return false;
+        const std::string_view part = entry.substr(start, end - start);
+        // Empty and "." parts name no file of their own; the path layer drops them.
+        if (!part.empty() && part != "." && !is_plain_file_name(part)) return false;
         start = end + 1;
     }
     return true;

@@ -42,8 +42,10 @@ OwnedList owned_list_from_pack(const ZipArchive& zip);
 // '\' counts as '/'; bytes are compared as they are, case counting.
 bool owned_list_covers(const OwnedList& list, std::string_view path);
 
-// False for an entry that could reach outside the pack root: absolute, with a
-// ':' (so also a drive prefix) or NUL byte, or with a ".." part.
+// False for an entry that could reach outside the pack root or name a file
+// that is not where it seems: not absolute, and each of its parts, split at
+// '/' or '\', empty or "." or else a plain file name (so no drive, no "..",
+// no control byte).
 bool owned_entry_stays_inside(std::string_view entry);
 
 // The same answers as owned_list_covers and exact listing, in time that does

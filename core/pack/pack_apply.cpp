@@ -14,7 +14,7 @@ namespace tarven::inst {
 namespace {
 
 // One spelling per pack-relative path, so "mods/./a.jar" and "mods\a.jar" meet "mods/a.jar".
-std::string normalised(std::string_view relative) { return join_path_parts(split_path(relative), '/'); }
+std::string normalised(std::string_view relative) { return staged_name(relative); }
 
 ModIdList reserved_mod_ids() {
     ModIdList ids = {"tamsel"};
@@ -46,7 +46,10 @@ void PackApply::run(const ZipArchive& zip, std::string_view zip_path) {
     report("extract");
     extract_zip_safely(fs_, zip_path, folders_.staging);
     for (const ZipEntry& entry : zip.entries()) {
-        if (!entry.name.ends_with('/')) expected_entries_[entry.name] = {entry.uncompressed_size, entry.crc32};
+        // Keyed as the staged files are found, so "mods/./a.jar" is looked up as "mods/a.jar".
+        if (!entry.name.ends_with('/')) {
+            expected_entries_[staged_name(entry.name)] = {entry.uncompressed_size, entry.crc32};
+        }
     }
     collect_staged_files(folders_.staging, "");
     refuse_brand_jars();
@@ -105,7 +108,13 @@ void PackApply::place_file(const std::string& relative) {
     if (!new_index_.covers(target)) return;
     const std::string full_target = path_join(folders_.pack_root, target);
     const std::string staged = path_join(folders_.staging, relative);
-    const SizeAndCrc& expected = expected_entries_.at(relative);
+    const auto found = expected_entries_.find(relative);
+    if (found == expected_entries_.end()) {
+        // Extraction writes only what the zip lists, so this is a file the unpacking did not account for.
+        throw VerificationError("Refusing to apply the pack update: " + relative +
+                                " was unpacked but no entry of the zip carries it under that name.");
+    }
+    const SizeAndCrc& expected = found->second;
     verify_file_crc(fs_, staged, expected, relative);
 
     std::uint64_t size = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fs/path.hpp"
+#include "pack/file_crc.hpp"
 
 namespace tarven::inst {
 namespace {
@@ -10,6 +11,16 @@ namespace {
 constexpr std::uint64_t kOwnedListSnapshotMaxBytes = 268435456;
 
 }  // namespace
+
+// A copy that could not be put back may not have been needed: the change it
+// guarded may never have happened.
+bool PackUndo::holds_same_bytes(const std::string& original, const std::string& copy) const noexcept {
+    try {
+        return fs_.stat(original, false) == FileKind::file && size_and_crc_of(fs_, original) == size_and_crc_of(fs_, copy);
+    } catch (...) {
+        return false;
+    }
+}
 
 PackUndo::PackUndo(const Fs& fs, std::string staging_folder, std::string undo_folder, std::string owned_list_path)
     : fs_(fs),
@@ -58,31 +69,33 @@ void PackUndo::record_move(std::string player_path, std::string backup_path) {
 }
 
 template <class Action>
-void PackUndo::run_cleanup(Action&& action) noexcept {
+bool PackUndo::run_cleanup(Action&& action) noexcept {
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             action();
-            return;
+            return true;
         } catch (...) {
             // A second failure is given up: the rest of the undo still runs.
         }
     }
+    return false;
 }
 
 void PackUndo::undo() noexcept {
     for (auto path = absent_.rbegin(); path != absent_.rend(); ++path) {
-        run_cleanup([&] { fs_.remove_file(*path); });
+        if (!run_cleanup([&] { fs_.remove_file(*path); })) left_as_is_.push_back(*path);
     }
     for (auto pair = moved_.rbegin(); pair != moved_.rend(); ++pair) {
-        run_cleanup([&] {
+        const bool put_back = run_cleanup([&] {
             const auto& [player_path, backup_path] = *pair;
             if (fs_.stat(backup_path, false) != FileKind::missing && fs_.stat(player_path, false) == FileKind::missing) {
                 fs_.move(backup_path, player_path, false);
             }
         });
+        if (!put_back) left_as_is_.push_back(pair->first);
     }
     for (auto pair = saved_.rbegin(); pair != saved_.rend(); ++pair) {
-        run_cleanup([&] {
+        const bool put_back = run_cleanup([&] {
             // Copied beside the original and renamed over it, so a failed read
             // never leaves the original empty or cut short.
             const auto& [original, copy] = *pair;
@@ -95,14 +108,16 @@ void PackUndo::undo() noexcept {
                 throw;
             }
         });
+        if (!put_back && !holds_same_bytes(pair->first, pair->second)) left_as_is_.push_back(pair->first);
     }
-    run_cleanup([&] {
+    const bool list_put_back = run_cleanup([&] {
         if (owned_list_was_file_) {
             fs_.write_atomically(owned_list_path_, owned_list_bytes_);
         } else {
             fs_.remove_file(owned_list_path_);
         }
     });
+    if (!list_put_back) left_as_is_.push_back(owned_list_path_);
     for (auto folder = new_folders_.rbegin(); folder != new_folders_.rend(); ++folder) {
         run_cleanup([&] {
             if (fs_.stat(*folder, false) == FileKind::folder && !fs_.has_entries(*folder)) fs_.remove_folder(*folder);

@@ -38,9 +38,17 @@ public:
     // throws, so the caller's exception is the one that passes on.
     void undo() noexcept;
 
+    // The recorded paths inside the pack root that undo() could not put back
+    // (a file it created, a player's file it moved, a file it overwrote, the
+    // owned list), in the order it met them.
+    const std::vector<std::string>& left_as_is() const noexcept { return left_as_is_; }
+
 private:
+    bool holds_same_bytes(const std::string& original, const std::string& copy) const noexcept;
+
+    // True when the action succeeded within its two tries.
     template <class Action>
-    void run_cleanup(Action&& action) noexcept;
+    bool run_cleanup(Action&& action) noexcept;
 
     const Fs& fs_;
     std::string staging_folder_;
@@ -54,6 +62,7 @@ private:
     std::vector<std::pair<std::string, std::string>> moved_;
     std::vector<std::string> new_folders_;  // outermost first
     std::unordered_set<std::string> known_folders_;
+    std::vector<std::string> left_as_is_;
 };
 
 }  // namespace tarven::inst

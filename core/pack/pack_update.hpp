@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fs/fs.hpp"
+#include "fs/io_error.hpp"
 
 namespace tarven::inst {
 
@@ -34,6 +35,33 @@ struct PackUpdateResult {
 // nothing in the pack root has changed yet.
 using PackStageCallback = std::function<void(const char* stage)>;
 
+// A failed update that did not leave the pack root as it was: the undo could
+// not put back `left_as_is()` (paths inside the pack root, in the order the
+// undo met them), or the failure came after the new pack was placed
+// (`new_pack_in_place()`). Message and kind are those of the failure itself.
+class PackUpdateNotRolledBack : public IoError {
+public:
+    PackUpdateNotRolledBack(int kind, const std::string& message, std::vector<std::string> left_as_is,
+                            bool new_pack_in_place, std::string backup_path)
+        : IoError(kind, message),
+          left_as_is_(std::move(left_as_is)),
+          new_pack_in_place_(new_pack_in_place),
+          backup_path_(std::move(backup_path)) {}
+    const std::vector<std::string>& left_as_is() const noexcept { return left_as_is_; }
+    bool new_pack_in_place() const noexcept { return new_pack_in_place_; }
+    const std::string& backup_path() const noexcept { return backup_path_; }
+
+private:
+    std::vector<std::string> left_as_is_;
+    bool new_pack_in_place_;
+    std::string backup_path_;
+};
+
+// The refusal of a pack root whose path is not valid UTF-8 (its state file
+// could not be read back), naming it with its faulty bytes as \xNN; empty
+// for a good path.
+std::string unreadable_pack_root_problem(std::string_view pack_root);
+
 // Failures: HashMismatchError "SHA-256 mismatch for <zip> (expected <as
 // given>); aborting before making any change to <root>"; VerificationError
 // for an owned list that is not UTF-8 or names a path outside the pack root,
@@ -42,8 +70,13 @@ using PackStageCallback = std::function<void(const char* stage)>;
 // not as it must be; and the errors of the file layer, the zip reader, the
 // extraction and the backup. Failures up to the backup change nothing but
 // the backups; failures from unpacking to verification are undone (the new
-// backup stays); a failure while removing the staging folders or recording
-// the state leaves the new pack in place.
+// backup stays), and when the undo cannot put everything back they become
+// PackUpdateNotRolledBack; a failure while removing the staging folders or
+// recording the state leaves the new pack in place and is
+// PackUpdateNotRolledBack too. A pack root that is not valid UTF-8 is an
+// IoError of kind 5 (unreadable_pack_root_problem) before any change. The
+// staging folders an interrupted update of this pack root left beside it are
+// removed before this one stages.
 PackUpdateResult apply_pack_update(const Fs& fs, std::string_view pack_root, std::string_view zip_path,
                                    std::string_view expected_sha256, std::string_view new_version,
                                    std::string_view installed_version, std::string_view backup_label,

@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <optional>
 
+#include "fs/path.hpp"
 #include "text/utf.hpp"
 
 namespace tarven::inst {
 namespace {
 
+// Control bytes would garble the sentence that names the entry.
 std::string shown_entry(std::string_view entry) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string shown;
     for (const char c : entry) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '\0') {
             shown += "\\0";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
         } else {
             shown += c;
         }
@@ -37,7 +45,7 @@ void derive_list(const ZipArchive& zip, PackUpdatePlan& plan) {
             continue;
         }
         std::string target = "mods/" + name;
-        plan.entry_targets[name] = target;
+        plan.entry_targets[staged_name(name)] = target;
         plan.new_list.push_back(std::move(target));
     }
 }
@@ -59,6 +67,8 @@ void find_module_jars(PackUpdatePlan& plan) {
 }
 
 }  // namespace
+
+std::string staged_name(std::string_view entry_name) { return join_path_parts(split_path(entry_name), '/'); }
 
 PackUpdatePlan plan_pack_update(const Fs& fs, std::string_view pack_root, const ZipArchive& zip) {
     PackUpdatePlan plan;

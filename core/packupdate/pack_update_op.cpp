@@ -9,6 +9,7 @@
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "install/mods_folder_lock.hpp"
+#include "manifest/text_rules.hpp"
 #include "mods/mods_scan.hpp"
 #include "ops/composed_op.hpp"
 #include "pack/pack_update.hpp"
@@ -20,6 +21,13 @@ namespace tarven {
 namespace {
 
 constexpr std::string_view kZipName = "pack-update.zip";
+
+// The installer's own sentences reach the player; a library's wording
+// ("map::at", "std::bad_alloc") does not.
+std::string installer_text(const std::exception& error) {
+    if (dynamic_cast<const inst::IoError*>(&error) != nullptr) return inst::error_text(error);
+    return "an unexpected problem";
+}
 
 // One download of the zip, then the whole update inside the handler that
 // receives it.
@@ -56,6 +64,8 @@ private:
         // The lock is gone by the time a failure is recorded.
         try {
             result_json = update_under_lock();
+        } catch (const inst::PackUpdateNotRolledBack& error) {
+            return fail(install_failure::install, "INSTALL", not_rolled_back_sentence(error));
         } catch (const inst::CancelledError&) {
             return fail(install_failure::cancelled, "CANCELLED",
                         "The update was cancelled. Your pack folder was not touched.");
@@ -67,7 +77,7 @@ private:
             return fail(install_failure::locked, "LOCKED", error.what());
         } catch (const std::exception& error) {
             return fail(install_failure::install, "INSTALL",
-                        "The pack update failed and was rolled back: " + inst::error_text(error));
+                        "The pack update failed and was rolled back: " + installer_text(error));
         }
         record_success(std::move(result_json));
     }
@@ -108,6 +118,20 @@ private:
         } else if (stage == "place") {
             report_progress(progress_phase::apply_update);
         }
+    }
+
+    // Says what is left when the pack root was not put back as it was.
+    std::string not_rolled_back_sentence(const inst::PackUpdateNotRolledBack& error) const {
+        const std::string reason = end_sentence(inst::error_text(error));
+        if (error.new_pack_in_place()) {
+            return "The pack update placed the new pack but could not finish: " + reason + " The new pack stays in " +
+                   settings_.pack_root + "; the previous one is in the backup at " + error.backup_path() + ".";
+        }
+        std::string left;
+        for (const std::string& path : error.left_as_is()) left += (left.empty() ? "" : ", ") + path;
+        return "The pack update failed and could not be wholly rolled back: " + reason +
+               " These are left as they are: " + left + ". The previous pack is in the backup at " +
+               error.backup_path() + ".";
     }
 
     void fail(int code, std::string_view kind, const std::string& message) {

@@ -7,6 +7,7 @@
 #include "ops/manifest_handle.hpp"
 #include "ops/param_text.hpp"
 #include "ops/user_agent.hpp"
+#include "pack/pack_update.hpp"
 
 namespace tarven {
 namespace {
@@ -45,6 +46,9 @@ PackUpdateSettings read_pack_update_settings(const tarven_context& context,
 
     if (settings.pack_root.empty() || settings.work_dir.empty() || settings.timestamp.empty()) {
         throw std::invalid_argument("pack_root, work_dir and timestamp are required");
+    }
+    if (std::string problem = inst::unreadable_pack_root_problem(settings.pack_root); !problem.empty()) {
+        throw std::invalid_argument(problem);
     }
     if (!is_plain_name(settings.timestamp)) {
         throw std::invalid_argument(

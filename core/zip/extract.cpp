@@ -55,8 +55,14 @@ std::vector<PlannedEntry> plan_extraction(const ZipArchive& archive, std::string
         if (!is_within(destination, base)) {
             throw ZipSlipError("Refusing to extract zip entry that escapes the target directory: " + quoted(name));
         }
+        // A file entry that resolves to the target itself ("." or "a/..") would
+        // replace the folder it is unpacked into.
+        if (destination.parts.size() == base.parts.size() && !name.ends_with('/')) {
+            throw ZipSlipError("Refusing to extract zip entry with an unsafe name: " + quoted(name));
+        }
+        // Every part below the target must be a name that means the same file everywhere.
         for (std::size_t i = base.parts.size(); i < destination.parts.size(); ++i) {
-            if (destination.parts[i].find(':') != std::string::npos) {
+            if (!is_plain_file_name(destination.parts[i])) {
                 throw ZipSlipError("Refusing to extract zip entry with an unsafe name: " + quoted(name));
             }
         }

@@ -138,10 +138,12 @@ TARVEN_API int tarven_recover_mods_dir(tarven_context* ctx, const char* mods_dir
 
 /* Copies everything in the pack backup folder `backup_dir` (for example
  * <pack_root>/pravine-backups/6.1.0-20261201T100000Z) over `pack_root`.
- * Restoring only adds and overwrites: files of the pack root that the backup
- * lacks stay. Each file is written beside its destination and renamed over
- * it, so a destination is either as it was or wholly replaced; a failure
- * leaves the files restored so far. Symbolic links in the backup are
+ * Each file is written beside its destination and renamed over it, so a
+ * destination is either as it was or wholly replaced; a failure while copying
+ * leaves the files restored so far. After the copy, the files that the pack
+ * root's pravine-owned.txt names one by one and the backup lacks (the newer
+ * pack's) are removed, all or none; every other file the backup lacks stays,
+ * the player's own and those below a folder entry of the list. Symbolic links in the backup are
  * followed, except one that leads back into a folder being copied. Runs
  * under the mods-folder lock of the pack root (<pack_root>/.tarven-mods.lock),
  * so the pack root must exist.

@@ -175,6 +175,35 @@ TEST_F(PackUpdateTest, AFailureWhilePlacingPutsThePackBackAsItWas) {
     EXPECT_FALSE(host_.dir.exists("work/pack-update.zip"));
 }
 
+// Recording the state comes after the new pack is in place: the sentence
+// must not claim a roll-back.
+TEST_F(PackUpdateTest, AFailureAfterPlacingSaysTheNewPackStays) {
+    host_.fs.fail_matching(FsMember::rename, "mc/pravine.json", TARVEN_SERVICE_ACCESS_DENIED);
+    ExchangeDriver& driver = start();
+    driver.then(Response::ok(zip_, kChunk));
+    const RecordedStep last = driver.run();
+
+    ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
+    EXPECT_EQ(last.failure_code, 16);
+    EXPECT_THAT(last.message, ::testing::StartsWith("The pack update placed the new pack but could not finish: "));
+    EXPECT_THAT(last.message, HasSubstr("access denied. The new pack stays in " + pack_root_ +
+                                        "; the previous one is in the backup at " + pack_root_ +
+                                        "/pravine-backups/6.1.0-" + kTimestamp + "."));
+    EXPECT_EQ(host_.dir.read("mc/config/settings.txt"), "new settings");
+}
+
+TEST_F(PackUpdateTest, APackRootThatIsNotUtf8IsRefusedBeforeTheDownload) {
+    const std::string bad_root = host_.path("mc\xff");
+    params_.pack_root = view_of(bad_root);
+    tarven_error error;
+    tarven_error_init(&error);
+    EXPECT_NE(tarven_op_pack_update(host_.context(), &params_, &op_, &error), TARVEN_OK);
+    EXPECT_EQ(std::string(error.message), "The pack folder " + host_.path("mc\\xFF") +
+                                              " has a path that is not valid UTF-8, so Tarven could not record "
+                                              "its pack state. Nothing was changed.");
+    EXPECT_EQ(op_, nullptr);
+}
+
 TEST_F(PackUpdateTest, ACancelAfterTheDownloadLeavesThePackUntouched) {
     const auto before = tree_of(pack_root_);
     ExchangeDriver& driver = start();

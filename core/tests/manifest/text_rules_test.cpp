@@ -30,14 +30,15 @@ TEST(PlainFileName, RefusesSeparatorsDrivesAndDoubleDots) {
         std::string_view name;
         bool plain;
     } cases[] = {
-        {"mod.jar", true},      {".hidden.jar", true}, {"a.b.c.jar", true}, {"", true},
+        {"mod.jar", true},      {".hidden.jar", true}, {"a.b.c.jar", true}, {"", false},
         {"..", false},          {"a..b.jar", false},   {"dir/a.jar", false}, {"dir\\a.jar", false},
         {"C:a.jar", false},     {"mod.jar/", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_plain_file_name(c.name), c.plain) << c.name;
 }
 
-TEST(EndsWithIgnoreCase, FoldsOnlyTheText) {
+TEST(EndsWithIgnoreCase, FoldsAsciiLettersOnBothSides) {
+    EXPECT_TRUE(ends_with_ignore_case("x.jar", ".JAR"));
     EXPECT_TRUE(ends_with_ignore_case("Mod-1.2.JAR", ".jar"));
     EXPECT_TRUE(ends_with_ignore_case("x.Zip", ".zip"));
     EXPECT_TRUE(ends_with_ignore_case("anything", ""));

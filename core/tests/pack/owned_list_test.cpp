@@ -84,10 +84,11 @@ TEST(OwnedListCovers, TheIndexAgreesWithTheRuleOnRandomPaths) {
 
 TEST(OwnedListConfinement, RefusesEntriesThatCouldLeaveThePackRoot) {
     for (const std::string& entry : std::vector<std::string>{"/etc/passwd", "\\x", "C:/x", "C:x", "mods/a:b", std::string("a\0b", 3), "..",
-                                    "../x", "mods/../../x", "mods\\..\\x", "a/.."}) {
+                                    "../x", "mods/../../x", "mods\\..\\x", "a/..",
+                                    "a..b/c", "...", "mods/a\x01.jar", "mods/a.jar.", "mods/a.jar "}) {
         EXPECT_FALSE(owned_entry_stays_inside(entry)) << entry;
     }
-    for (const std::string& entry : std::vector<std::string>{"mods/", "mods/a.jar", "./config", "a..b/c", "...", "mods//a.jar", ".hidden"}) {
+    for (const std::string& entry : std::vector<std::string>{"mods/", "mods/a.jar", "./config", "mods//a.jar", ".hidden"}) {
         EXPECT_TRUE(owned_entry_stays_inside(entry)) << entry;
     }
 }

@@ -37,6 +37,8 @@ std::map<std::string, Items, std::less<>> zip_specs() {
         {"not-utf8", {{"pravine-owned.txt", "mods/a.jar\n\xc3\x28\n"}, {"mods/a.jar", "A"}}},
         {"escaping", {{"pravine-owned.txt", "mods/a.jar\nmods/../../outside.txt\n"}, {"mods/a.jar", "A"}}},
         {"folder-entry", {{"pravine-owned.txt", "mods/\n"}, {"mods/a.jar", "new A"}, {"mods/b.jar", "new B"}}},
+        // Names that extraction resolves: their files belong at mods/a.jar and b.jar.
+        {"dotted-names", {{"pravine-owned.txt", "mods/a.jar\nb.jar\n"}, {"mods/./a.jar", "A"}, {"x/../b.jar", "B"}}},
     };
 }
 

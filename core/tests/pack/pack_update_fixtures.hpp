@@ -19,7 +19,7 @@ inline constexpr std::string_view kNewOwnedList =
 
 // One of: "pack-2.0" (the update), "derived" (no owned list), "empty-list",
 // "tamsel", "tamsel-uncovered", "two-cores", "missing-file", "not-utf8",
-// "escaping", "folder-entry".
+// "escaping", "folder-entry", "dotted-names".
 const BuiltZip& update_zip(std::string_view name);
 
 // Copies the zip into the host's folder as dl/<name>.zip and gives its path.

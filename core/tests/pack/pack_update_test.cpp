@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -99,11 +100,30 @@ TEST_F(PackUpdateTest, AppliesTheNewPackEndToEnd) {
     EXPECT_FALSE(backup.contains("options.txt"));
     EXPECT_TRUE(packtest::staging_leftovers(host).empty());
 
-    // Restoring the backup brings the old files back beside the new ones.
+    // Restoring the backup brings the old pack back instead of the new one:
+    // every file the new list names is there exactly when the backup holds
+    // it, with the backup's bytes; the player's files stay as they are.
+    host.dir.write("mc/mods/added-later.jar", "the player's, after the update");
     restore_backup(fs, result.backup_path, root);
     EXPECT_EQ(host.dir.read("mc/config/pack.txt"), "edited by the player");
     EXPECT_EQ(host.dir.read("mc/mods/old-only.jar"), "old only");
-    EXPECT_EQ(host.dir.read("mc/mods/pravine-varro-core-1.1+mc1.21.jar"), "core 1.1");
+    EXPECT_EQ(host.dir.read("mc/mods/pravine-varro-core-1.0+mc1.21.jar"), "core 1.0");
+    for (const std::string entry : {"mods/pravine-varro-core-1.1+mc1.21.jar", "config/pack.txt", "options.txt",
+                                    "mods/same.jar"}) {
+        ASSERT_EQ(host.dir.exists("mc/" + entry), backup.contains(entry)) << entry;
+        if (backup.contains(entry)) {
+            EXPECT_EQ("file:" + host.dir.read("mc/" + entry), backup.at(entry)) << entry;
+        }
+    }
+    EXPECT_EQ(host.dir.read("mc/mods/player.jar"), "player mod");
+    EXPECT_EQ(host.dir.read("mc/mods/added-later.jar"), "the player's, after the update");
+    EXPECT_EQ(host.dir.read("mc/options.txt.player-backup"), "older player backup");
+    EXPECT_EQ(host.dir.read("mc/options.txt.player-backup-2"), "player options");
+    // Below a folder entry the player keeps files of their own: nothing there is removed.
+    EXPECT_EQ(host.dir.read("mc/shaderpacks/a/b.txt"), "shader");
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tarven-restore")) << entry.path();
+    }
 }
 
 TEST_F(PackUpdateTest, AWrongDigestChangesNothingAndMakesNoBackup) {
@@ -259,6 +279,87 @@ TEST_F(PackUpdateTest, APackRootWithoutAParentStagesInsideItself) {
     EXPECT_EQ(host.dir.read("mc/mods/a.jar"), "A");
     EXPECT_FALSE(host.dir.exists("mc/pravine-staging-0"));
     EXPECT_TRUE(host.dir.exists("mc/pravine-backups/unknown-L"));
+}
+
+TEST_F(PackUpdateTest, EntriesSpeltWithDotPartsArePlacedWhereTheyResolveTo) {
+    packtest::lay_out_installed_pack(host);
+    update("dotted-names");
+    EXPECT_EQ(host.dir.read("mc/mods/a.jar"), "A");
+    EXPECT_EQ(host.dir.read("mc/b.jar"), "B");
+    EXPECT_FALSE(host.dir.exists("mc/x"));
+}
+
+TEST_F(PackUpdateTest, AnUndoThatCannotPutAFileBackSaysWhichIsLeft) {
+    packtest::lay_out_installed_pack(host);
+    const std::string stuck = root + "/mods/pravine-varro-core-1.1+mc1.21.jar";
+    host.fs.fail_matching(test::FsMember::remove, "mods/pravine-varro-core-1.1+mc1.21.jar", TARVEN_SERVICE_IO_ERROR);
+    try {
+        update("two-cores");
+        ADD_FAILURE();
+    } catch (const PackUpdateNotRolledBack& error) {
+        EXPECT_EQ(error.left_as_is(), std::vector<std::string>{stuck});
+        EXPECT_FALSE(error.new_pack_in_place());
+        EXPECT_EQ(error.backup_path(), backup_folder());
+        EXPECT_TRUE(std::string(error.what()).starts_with("Post-apply verification failed: ")) << error.what();
+    }
+    EXPECT_TRUE(host.dir.exists("mc/mods/pravine-varro-core-1.1+mc1.21.jar"));
+    EXPECT_EQ(host.dir.read("mc/mods/pravine-varro-core-1.0+mc1.21.jar"), "core 1.0");
+}
+
+TEST_F(PackUpdateTest, AFailureAfterPlacingSaysTheNewPackStays) {
+    packtest::lay_out_installed_pack(host);
+    host.fs.fail_matching(test::FsMember::rename, "mc/pravine.json", TARVEN_SERVICE_ACCESS_DENIED);
+    try {
+        update("pack-2.0");
+        ADD_FAILURE();
+    } catch (const PackUpdateNotRolledBack& error) {
+        EXPECT_TRUE(error.new_pack_in_place());
+        EXPECT_TRUE(error.left_as_is().empty());
+        EXPECT_EQ(error.kind(), TARVEN_SERVICE_ACCESS_DENIED);
+    }
+    EXPECT_EQ(host.dir.read("mc/mods/pravine-varro-core-1.1+mc1.21.jar"), "core 1.1");
+}
+
+TEST_F(PackUpdateTest, RemovesOnlyItsOwnPackRootsLeftoverStagingFolders) {
+    host.dir.write("pravine-staging-0/mods/a.jar", "half unpacked");
+    host.dir.write("pravine-staging-0-undo/owner", root);
+    host.dir.write("pravine-staging-0-undo/0", "saved copy");
+    host.dir.write("pravine-staging-1-undo/owner", host.path("other"));  // another pack root's, maybe running
+    host.dir.write("pravine-staging-2/x", "no owner");
+    host.dir.write("pravine-staging-3-undo/owner", root + "x");
+    update("derived");
+    std::vector<std::string> left = packtest::staging_leftovers(host);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"pravine-staging-1-undo", "pravine-staging-2", "pravine-staging-3-undo"}));
+    EXPECT_EQ(host.dir.read("mc/mods/a.jar"), "A");
+}
+
+TEST_F(PackUpdateTest, APackRootThatIsNotUtf8IsRefusedBeforeAnyChange) {
+    const std::string zip = packtest::put_update_zip(host, "derived");
+    const std::string bad_root = host.path("mc-\xff\xfe-\xc3\xa9");
+    const Snapshot before = packtest::snapshot_of(host.dir.path());
+    try {
+        apply_pack_update(fs, bad_root, zip, packtest::update_zip("derived").sha256, "2.0", "1.0", kLabel, {});
+        ADD_FAILURE();
+    } catch (const IoError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The pack folder " + host.path("mc-\\xFF\\xFE-\xc3\xa9") +
+                      " has a path that is not valid UTF-8, so Tarven could not record its pack state. Nothing was "
+                      "changed.");
+    }
+    EXPECT_EQ(packtest::snapshot_of(host.dir.path()), before);
+}
+
+TEST_F(PackUpdateTest, ARestoreWhoseRemovalFailsPutsBackWhatItRemoved) {
+    packtest::lay_out_installed_pack(host);
+    const PackUpdateResult result = update("pack-2.0");
+    host.fs.fail_matching(test::FsMember::rename, "mc/options.txt", TARVEN_SERVICE_ACCESS_DENIED);
+    EXPECT_THROW(restore_backup(fs, result.backup_path, root), IoError);
+    EXPECT_EQ(host.dir.read("mc/mods/pravine-varro-core-1.1+mc1.21.jar"), "core 1.1");
+    EXPECT_EQ(host.dir.read("mc/options.txt"), "pack options");
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tarven-restore")) << entry.path();
+    }
 }
 
 }  // namespace

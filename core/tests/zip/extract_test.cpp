@@ -10,6 +10,8 @@
 #include "archive_bytes.hpp"
 #include "fs/io_error.hpp"
 #include "support/hex_text.hpp"
+#include "support/hostile_names.hpp"
+#include "text/file_names.hpp"
 #include "zip/extract.hpp"
 #include "test_tools.hpp"
 #include "zip_test_host.hpp"
@@ -103,6 +105,37 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"backslash_and_slash", {"a\\b", "a/b"}, duplicate("a/b")},
         NameCase{"exact_duplicate", {"same", "same"}, duplicate("same")}),
     [](const testing::TestParamInfo<NameCase>& param_info) { return std::string(param_info.param.label); });
+
+// The shared table: a name that does not resolve inside the target is
+// refused before anything is written; one that does is either refused the
+// same way or written inside the target (the host fails any change outside).
+TEST(Extract, TheSharedHostileNamesNeverLandOutsideTheTargetOrUnderTheirOwnSpelling) {
+    for (const test::HostileName& hostile : test::hostile_names()) {
+        SCOPED_TRACE(hostile.label);
+        ZipTestHost host;
+        const std::string zip = archive_of(host, {hostile.name});
+        const std::string target = host.path("out");
+        host.fs.confine_to(target);
+        host.fs.reset_log();
+        bool refused = false;
+        try {
+            inst::extract_zip_safely(host.fs_layer(), zip, target);
+        } catch (const IoError& e) {
+            refused = true;
+        }
+        if (refused || !hostile.resolves_inside) {
+            EXPECT_TRUE(refused);
+            const auto changes = host.fs.mutating_calls();
+            ASSERT_EQ(changes.size(), 1U) << host.fs.describe_log();
+            EXPECT_EQ(changes[0].path, target);
+            EXPECT_TRUE(tree_of(target).empty());
+        } else {
+            for (const auto& item : std::filesystem::recursive_directory_iterator(target)) {
+                EXPECT_TRUE(is_plain_file_name(item.path().filename().string())) << item.path();
+            }
+        }
+    }
+}
 
 TEST(Extract, NamesThatComeBackInsideAndFolderEntriesAreWritten) {
     ZipTestHost host;
