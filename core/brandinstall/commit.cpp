@@ -130,12 +130,14 @@ BrandInstallResult commit(const Fs& fs, std::string_view mods_folder, const ModI
 
     std::vector<MovedAside> moved;
     std::vector<std::string> placed;
+    bool journal_written = false;
     try {
         // Every part is on disk before the journal names it: recovery reads a
         // named part that is missing as one already moved onto its target,
         // and would otherwise take a file that stood there for a new jar.
         for (std::size_t i = 0; i < placements.size(); ++i) copy_into_part(fs, placements[i].source, plan.parts[i]);
         fs.write_atomically(plan.journal_path, format_journal(plan.journal));
+        journal_written = true;
         for (const JournalAside& aside : plan.journal.asides) {
             try {
                 fs.move(aside.stale, aside.aside, false);
@@ -165,7 +167,7 @@ BrandInstallResult commit(const Fs& fs, std::string_view mods_folder, const ModI
         if (not_put_back.empty()) {
             // The journal goes first: parts it still names must stay, for the
             // same reason they are made before it.
-            if (remove_quietly(fs, plan.journal_path)) {
+            if (!journal_written || remove_quietly(fs, plan.journal_path)) {
                 for (const std::string& part : plan.parts) remove_quietly(fs, part);
             }
             throw IoError(5, display + " could not be placed into " + mods + ": " + reason +

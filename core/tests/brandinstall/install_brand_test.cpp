@@ -87,6 +87,18 @@ TEST(InstallBrand, AFolderNamedLikeAJournalIsPassedOverAndTheInstallGoesOn) {
     EXPECT_EQ(bench.host.log.lines.size(), 2u);
 }
 
+TEST(InstallBrand, AFolderAtItsOwnJournalsNameStopsTheInstallWithTheFolderAsItWas) {
+    InstallBench bench;
+    bench.host.dir.write("mc/mods/.tarven-plumet.journal/note", "player's");
+    const brandtest::Snapshot before = snapshot_of(bench.mods);
+
+    const std::string failure = bench.refusal(brandtest::plumet_brand());
+
+    EXPECT_TRUE(failure.starts_with("Plumet could not be placed into " + bench.mods + ": ")) << failure;
+    EXPECT_TRUE(failure.ends_with(". The mods folder was put back exactly as it was.")) << failure;
+    EXPECT_EQ(snapshot_of(bench.mods), before);
+}
+
 TEST(InstallBrand, UpdateWritesTheJournalOfItsCommitAndReplacesTheOldJars) {
     InstallBench bench;
     put(bench.host, "mc/mods/plumet-1.2.jar", "plumet-1.2.jar");
