@@ -10,15 +10,16 @@ inline constexpr std::uint32_t repair_lock_wait_default_ms = 15000;
 
 // Reads as the wait in milliseconds wherever one is passed: the default,
 // unless a test has shortened it with ScopedRepairLockWait.
-struct RepairLockWait {
+struct [[gnu::visibility("hidden")]] RepairLockWait {
     operator std::uint32_t() const noexcept;
 };
 inline constexpr RepairLockWait repair_lock_timeout_ms{};
 
-// Test seam, declared only in this internal header and reachable from no
-// entry point: while it lives, the repair entry points wait `wait_ms`
-// instead, so a test proves that they give up without waiting 15 seconds.
-class ScopedRepairLockWait {
+// Test seam, declared only in this internal header, reachable from no entry
+// point and not exported from the shared library: while it lives, the repair
+// entry points wait `wait_ms` instead, so a test proves that they give up
+// without waiting 15 seconds.
+class [[gnu::visibility("hidden")]] ScopedRepairLockWait {
 public:
     explicit ScopedRepairLockWait(std::uint32_t wait_ms) noexcept;
     ScopedRepairLockWait(const ScopedRepairLockWait&) = delete;
