@@ -163,7 +163,7 @@ int Download::on_status(const ResponseHead& head) {
     std::int64_t offset = resume_offset_;
     const int status = head.status;
     if (status == 416 && offset > 0) {
-        files_.remove(part_path_);
+        if (!remove_part_file()) return TARVEN_FLOW_STOP;
         retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT,
                       "The server refused the range; the part will restart", -1, std::nullopt);
         return TARVEN_FLOW_STOP;
@@ -180,7 +180,7 @@ int Download::on_status(const ResponseHead& head) {
             head.range_last == settings_.expected_size - 1 &&
             (!head.range_total_known || head.range_total == settings_.expected_size);
         if (!continues) {
-            files_.remove(part_path_);
+            if (!remove_part_file()) return TARVEN_FLOW_STOP;
             retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT,
                           "The server's partial answer does not continue the bytes on disk", -1,
                           std::nullopt);

@@ -130,6 +130,8 @@ TEST_F(DownloadTest, APartFileThatCannotBeRemovedEndsTheDownloadNamingIt) {
         {"a finished part whose digest fails", wrong, {}},
         {"a part larger than the file", body_ + "x", {}},
         {"a fetched file whose digest fails", "", {Response::ok(wrong, kChunk)}},
+        {"a range the server refuses", body_.substr(0, 1000), {Response::status_only(416)}},
+        {"a partial answer that does not continue the part", body_.substr(0, 1000), {partial_from(body_, 0)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
