@@ -83,11 +83,13 @@ void check_installed_result(const Fs& fs, std::string_view mods, const ModIdList
     }
 }
 
-void remove_quietly(const Fs& fs, const std::string& path) {
+// True when the file is gone; one that stays is left for the next recovery.
+bool remove_quietly(const Fs& fs, const std::string& path) {
     try {
         fs.remove_file(path);
+        return true;
     } catch (const std::exception&) {
-        // Left for the next recovery, which removes stray work files.
+        return false;
     }
 }
 
@@ -125,12 +127,17 @@ BrandInstallResult commit(const Fs& fs, std::string_view mods_folder, const ModI
     const std::string display = brand_display_name(brand);
     CommitPlan plan = plan_commit(fs, mods, brand, placements, stale);
     if (options.on_stage) options.on_stage("commit");
-    fs.write_atomically(plan.journal_path, format_journal(plan.journal));
 
     std::vector<MovedAside> moved;
     std::vector<std::string> placed;
+    bool journal_written = false;
     try {
+        // Every part is on disk before the journal names it: recovery reads a
+        // named part that is missing as one already moved onto its target,
+        // and would otherwise take a file that stood there for a new jar.
         for (std::size_t i = 0; i < placements.size(); ++i) copy_into_part(fs, placements[i].source, plan.parts[i]);
+        fs.write_atomically(plan.journal_path, format_journal(plan.journal));
+        journal_written = true;
         for (const JournalAside& aside : plan.journal.asides) {
             try {
                 fs.move(aside.stale, aside.aside, false);
@@ -158,8 +165,11 @@ BrandInstallResult commit(const Fs& fs, std::string_view mods_folder, const ModI
         const std::string reason = error_text(error);
         const std::vector<std::string> not_put_back = undo_commit(fs, placed, moved);
         if (not_put_back.empty()) {
-            for (const std::string& part : plan.parts) remove_quietly(fs, part);
-            remove_quietly(fs, plan.journal_path);
+            // The journal goes first: parts it still names must stay, for the
+            // same reason they are made before it.
+            if (!journal_written || remove_quietly(fs, plan.journal_path)) {
+                for (const std::string& part : plan.parts) remove_quietly(fs, part);
+            }
             throw IoError(5, display + " could not be placed into " + mods + ": " + reason +
                                  ". The mods folder was put back exactly as it was.");
         }

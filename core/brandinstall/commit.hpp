@@ -28,8 +28,8 @@ Placement make_placement(std::string_view staging_folder, std::string_view mods_
 // installed jars `stale` (full paths, all existing) out of the way. The caller
 // holds the mods-folder lock, has run recovery and has made the mods folder.
 // Of `options` only `on_stage` ("commit", before anything is written) and
-// `after_renames` are used. Before the journal is written, failures pass
-// through unchanged; after it, every failure is rolled back and raised as
+// `after_renames` are used. Before the first part is copied, failures pass
+// through unchanged; from there on, every failure is rolled back and raised as
 // IoError (kind 5) saying either that the folder was put back exactly as it
 // was or which files could not be put back. In the latter case the journal is
 // kept, so the next recovery finishes the undo.

@@ -7,22 +7,10 @@
 #include <new>
 
 #include "capi/entry_point.hpp"
+#include "capi/records.hpp"
 
 namespace tarven {
 namespace {
-
-// Copies min(size, full) bytes of a caller's record into a zeroed record of
-// the core's full size and sets the copy's size to the full size. Every field
-// after the size is a pointer, so the count is rounded down to whole pointers:
-// a member that the caller's size reaches only in part stays null.
-template <class Record>
-void copy_record(const Record& source, Record& copy) noexcept {
-    copy = Record{};
-    std::size_t size = std::min<std::size_t>(source.struct_size, sizeof(Record));
-    size -= size % sizeof(void*);
-    std::memcpy(static_cast<void*>(&copy), &source, size);
-    copy.struct_size = sizeof(Record);
-}
 
 // A service pointer counts only when the services record reaches it whole.
 template <class Pointer>

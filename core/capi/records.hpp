@@ -10,21 +10,37 @@
 
 namespace tarven {
 
-// Copies a caller's parameter record into `copy`: a zeroed record of the
-// core's own size filled with the smaller of both sizes, its `struct_size`
-// then set to the core's size. Fields that an older caller does not have read
-// as zero, so they take their defaults; a newer caller's extra bytes are
-// ignored. Returns false, leaving `copy` zeroed, for a null record or one
-// whose `struct_size` is below 4: the entry point then refuses with
-// "params is required".
+// The widest member a record has: pointers and 64-bit counts. Every member
+// is aligned to its own width, so a member that a caller's size reaches only
+// in part lies wholly inside the last incomplete unit of this many bytes.
+inline constexpr std::size_t record_member_unit = 8;
+
+// Copies a caller's record into `copy`: a zeroed record of the core's own
+// size filled with the smaller of both sizes, rounded down to whole units, its
+// `struct_size` then set to the core's size. Fields that an older caller does
+// not have read as zero, so they take their defaults, and so does a member
+// the caller's size cuts through (half a pointer is no pointer); a newer
+// caller's extra bytes are ignored. Every real record's size is a whole
+// number of units, so a caller's own fields are never lost.
+template <class Record>
+void copy_record(const Record& caller, Record& copy) noexcept {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    static_assert(alignof(Record) <= record_member_unit);
+    copy = Record{};
+    std::size_t size = std::min<std::size_t>(caller.struct_size, sizeof(Record));
+    size -= size % record_member_unit;
+    std::memcpy(static_cast<void*>(&copy), &caller, size);
+    copy.struct_size = sizeof(Record);
+}
+
+// Copies a caller's parameter record as `copy_record` does. Returns false,
+// leaving `copy` zeroed, for a null record or one whose `struct_size` is
+// below 4: the entry point then refuses with "params is required".
 template <class Record>
 bool copy_params(const Record* caller, Record& copy) noexcept {
-    static_assert(std::is_trivially_copyable_v<Record>);
     copy = Record{};
     if (caller == nullptr || caller->struct_size < sizeof(std::uint32_t)) return false;
-    const std::size_t size = std::min<std::size_t>(caller->struct_size, sizeof(Record));
-    std::memcpy(static_cast<void*>(&copy), caller, size);
-    copy.struct_size = sizeof(Record);
+    copy_record(*caller, copy);
     return true;
 }
 

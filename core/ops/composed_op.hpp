@@ -61,17 +61,18 @@ inline constexpr std::uint32_t apply_update = 7;
 inline constexpr std::uint32_t finish = 8;
 }  // namespace progress_phase
 
-// The failure codes that composed operations set themselves; a child
-// download's own codes (TARVEN_HTTP_FAIL_*) are passed on beside them.
+// The failure codes that composed operations set themselves, named as the
+// public header numbers them; a child download's own codes
+// (TARVEN_HTTP_FAIL_*) are passed on beside them.
 namespace install_failure {
-inline constexpr int in_use = 9;        // "IN_USE"; also "DOWNLOAD" for an agent set-up I/O failure
-inline constexpr int cancelled = 10;    // "CANCELLED"
-inline constexpr int refused = 11;      // "REFUSED", "FOLDER_MISSING", "NOT_SERVER_FOLDER"
-inline constexpr int verification = 12; // "VERIFICATION", "CHECK_FAILED"
-inline constexpr int conflict = 13;     // "CONFLICT"
-inline constexpr int locked = 14;       // "LOCKED"
-inline constexpr int fabric_api = 15;   // "FABRIC_API"
-inline constexpr int install = 16;      // "INSTALL", "FAILED"
+inline constexpr int in_use = TARVEN_INSTALL_FAIL_IN_USE;  // also "DOWNLOAD" for an agent set-up I/O failure
+inline constexpr int cancelled = TARVEN_INSTALL_FAIL_CANCELLED;
+inline constexpr int refused = TARVEN_INSTALL_FAIL_REFUSED;  // also "FOLDER_MISSING", "NOT_SERVER_FOLDER"
+inline constexpr int verification = TARVEN_INSTALL_FAIL_VERIFICATION;  // also "CHECK_FAILED"
+inline constexpr int conflict = TARVEN_INSTALL_FAIL_CONFLICT;
+inline constexpr int locked = TARVEN_INSTALL_FAIL_LOCKED;
+inline constexpr int fabric_api = TARVEN_INSTALL_FAIL_FABRIC_API;
+inline constexpr int install = TARVEN_INSTALL_FAIL_INSTALL;  // also "FAILED"
 }  // namespace install_failure
 
 // How a composed operation ended.

@@ -55,6 +55,8 @@ private:
     // The bytes of the part file worth keeping at a start; none when the
     // download settled instead.
     std::optional<std::int64_t> inspect_part_file();
+    // Removes the part file; one that stays fails the download, naming it.
+    bool remove_part_file();
     bool enough_free_space(std::int64_t on_disk);
     Verdict verify_part_file();
     void settle_verdict(Verdict verdict);
@@ -121,7 +123,7 @@ std::optional<std::int64_t> Download::inspect_part_file() {
         }
         const auto expected = static_cast<std::uint64_t>(settings_.expected_size);
         if (size > expected) {
-            files_.remove(part_path_);
+            if (!remove_part_file()) return std::nullopt;
             return 0;
         }
         if (size < expected) return static_cast<std::int64_t>(size);
@@ -135,8 +137,15 @@ std::optional<std::int64_t> Download::inspect_part_file() {
             fail(TARVEN_HTTP_FAIL_FILE, "The partial file " + part_path_ + " could not be read.");
             return std::nullopt;
         }
-        files_.remove(part_path_);
+        // Looked at again only once it is gone, so this loop cannot spin.
+        if (!remove_part_file()) return std::nullopt;
     }
+}
+
+bool Download::remove_part_file() {
+    if (files_.remove(part_path_) == TARVEN_SERVICE_OK) return true;
+    fail(TARVEN_HTTP_FAIL_FILE, "The partial file " + part_path_ + " could not be removed.");
+    return false;
 }
 
 bool Download::enough_free_space(std::int64_t on_disk) {
@@ -154,7 +163,7 @@ int Download::on_status(const ResponseHead& head) {
     std::int64_t offset = resume_offset_;
     const int status = head.status;
     if (status == 416 && offset > 0) {
-        files_.remove(part_path_);
+        if (!remove_part_file()) return TARVEN_FLOW_STOP;
         retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT,
                       "The server refused the range; the part will restart", -1, std::nullopt);
         return TARVEN_FLOW_STOP;
@@ -168,10 +177,10 @@ int Download::on_status(const ResponseHead& head) {
     if (status == 206 && offset > 0) {
         const bool continues =
             head.range_valid && head.range_first == offset &&
-            head.range_last + 1 == settings_.expected_size &&
+            head.range_last == settings_.expected_size - 1 &&
             (!head.range_total_known || head.range_total == settings_.expected_size);
         if (!continues) {
-            files_.remove(part_path_);
+            if (!remove_part_file()) return TARVEN_FLOW_STOP;
             retry_or_fail(TARVEN_HTTP_FAIL_TRANSPORT,
                           "The server's partial answer does not continue the bytes on disk", -1,
                           std::nullopt);
@@ -260,7 +269,7 @@ void Download::settle_verdict(Verdict verdict) {
     case Verdict::sha512_mismatch:
         break;
     }
-    files_.remove(part_path_);
+    if (!remove_part_file()) return;
     if (settings_.verify_retries > 0) {
         --settings_.verify_retries;
         return wait(0);  // fetch it again from the first byte, at once

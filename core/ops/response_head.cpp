@@ -56,6 +56,9 @@ bool read_content_range(std::string_view value, ResponseHead& head) {
         head.range_total_known = true;
         head.range_total = *known;
     }
+    // A last byte at the top of the count leaves no length one past it: no
+    // file of ours ends there, so such a range is malformed.
+    if (*last == std::numeric_limits<std::int64_t>::max()) return false;
     head.range_first = *first;
     head.range_last = *last;
     return true;

@@ -5,6 +5,7 @@
 
 #include "host/linux_fs_service.hpp"
 #include "host/member_support.hpp"
+#include "host/owned_descriptor.hpp"
 
 namespace tarven::host::detail {
 namespace {
@@ -30,10 +31,11 @@ std::int32_t fs_open(void*, const char* path, std::size_t path_length, std::uint
         if (!flags) return TARVEN_SERVICE_IO_ERROR;
         const auto text = path_text(path, path_length);
         if (!text) return TARVEN_SERVICE_IO_ERROR;
-        const int descriptor =
-            retry_interrupted([&] { return ::open(text->c_str(), *flags | O_CLOEXEC, 0666); });
-        if (descriptor == -1) return status_of_last_error();
-        *out_handle = new FileHandle{descriptor};
+        OwnedDescriptor descriptor(
+            retry_interrupted([&] { return ::open(text->c_str(), *flags | O_CLOEXEC, 0666); }));
+        if (!descriptor.valid()) return status_of_last_error();
+        *out_handle = new FileHandle{descriptor.get()};
+        descriptor.release();
         return TARVEN_SERVICE_OK;
     });
 }

@@ -10,6 +10,7 @@
 
 #include "host/linux_fs_service.hpp"
 #include "host/member_support.hpp"
+#include "host/owned_descriptor.hpp"
 
 namespace tarven::host::detail {
 namespace {
@@ -105,17 +106,17 @@ std::int32_t fs_lock(void*, const char* path, std::size_t path_length, void** ou
     return without_exceptions([&]() -> std::int32_t {
         const auto text = path_text(path, path_length);
         if (!text) return TARVEN_SERVICE_IO_ERROR;
-        const int descriptor = ::open(text->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor == -1) return status_of_last_error();
+        OwnedDescriptor descriptor(::open(text->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (!descriptor.valid()) return status_of_last_error();
         // flock, not fcntl locks: a second holder in this same process, through
         // its own open file, must be refused too.
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == -1) {
+        if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) == -1) {
             const int error_number = errno;
-            ::close(descriptor);
             if (error_number == EWOULDBLOCK) return TARVEN_SERVICE_IN_USE;
             return status_from_errno(error_number);
         }
-        *out_handle = new FileHandle{descriptor};
+        *out_handle = new FileHandle{descriptor.get()};
+        descriptor.release();
         return TARVEN_SERVICE_OK;
     });
 }

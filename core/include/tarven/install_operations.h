@@ -20,15 +20,8 @@
  * The failure codes of an install operation's failed step
  * (`tarven_step.failure_code`): the codes of its downloads
  * (TARVEN_HTTP_FAIL_*, kind "DOWNLOAD") except that a size or digest
- * mismatch of a download is reported as 12, and these of its own:
- *    9  "IN_USE"
- *   10  "CANCELLED"
- *   11  "REFUSED"
- *   12  "VERIFICATION"
- *   13  "CONFLICT"
- *   14  "LOCKED"
- *   15  "FABRIC_API"
- *   16  "INSTALL"
+ * mismatch of a download is reported as TARVEN_INSTALL_FAIL_VERIFICATION,
+ * and its own codes TARVEN_INSTALL_FAIL_* below, each with its kind.
  */
 #ifndef TARVEN_INSTALL_OPERATIONS_H
 #define TARVEN_INSTALL_OPERATIONS_H
@@ -42,6 +35,31 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* Failure codes of the install operations (`failure_code` of a failed
+ * step), beside the TARVEN_HTTP_FAIL_* codes of their downloads, which they
+ * pass on. Like those, they are not status codes. The word in quotes is the
+ * "kind" of the result JSON. */
+typedef enum tarven_install_failure {
+    /* "IN_USE": a file the install must replace is held open by a running
+     * program. */
+    TARVEN_INSTALL_FAIL_IN_USE = 9,
+    /* "CANCELLED": cancelled before the commit point. */
+    TARVEN_INSTALL_FAIL_CANCELLED = 10,
+    /* "REFUSED": a refusal rule said no before anything was fetched; the
+     * result's "refusal" names the rule. */
+    TARVEN_INSTALL_FAIL_REFUSED = 11,
+    /* "VERIFICATION": a size, digest or content check failed. */
+    TARVEN_INSTALL_FAIL_VERIFICATION = 12,
+    /* "CONFLICT": the brand cannot be used with jars already installed. */
+    TARVEN_INSTALL_FAIL_CONFLICT = 13,
+    /* "LOCKED": another install holds the mods-folder lock. */
+    TARVEN_INSTALL_FAIL_LOCKED = 14,
+    /* "FABRIC_API": the Fabric API a brand needs could not be placed. */
+    TARVEN_INSTALL_FAIL_FABRIC_API = 15,
+    /* "INSTALL": any other failure of the install itself. */
+    TARVEN_INSTALL_FAIL_INSTALL = 16
+} tarven_install_failure;
 
 /* The progress callback of an install operation. It runs on the driving
  * thread from inside the stepping entries; it may call `tarven_op_cancel` on

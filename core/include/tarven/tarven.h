@@ -38,8 +38,9 @@
  *    really has. The core never reads or writes a byte beyond it: it copies
  *    the smaller of that size and its own into a zeroed record of its own, so
  *    a field that an older caller does not know reads as zero (its default),
- *    and the extra bytes of a newer caller are ignored. Records below their
- *    minimum size are refused.
+ *    and so does a field that the caller's size reaches only in part; the
+ *    extra bytes of a newer caller are ignored. Records below their minimum
+ *    size are refused.
  *
  * Layouts below are those of the 64-bit Linux target: pointers and sizes are
  * 8 bytes and every field is aligned to its own size.
@@ -155,7 +156,9 @@ TARVEN_API void tarven_buffer_free(tarven_buffer* buffer);
  * HTTP requests is "TarvenStore/" followed by it. Safe on any thread. */
 TARVEN_API const char* tarven_version(void);
 
-/* The interface number, 9. Safe on any thread. */
+/* The interface number, 9: this interface as a whole, the record members
+ * and fields that these headers mark as added in interface 0.3 and 0.4
+ * included. Safe on any thread. */
 TARVEN_API int32_t tarven_interface_number(void);
 
 /* ------------------------------------------------------------------------

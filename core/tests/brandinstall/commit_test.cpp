@@ -98,6 +98,23 @@ TEST(Commit, ATargetThatAppearsMidCommitIsLeftAloneAndTheRestPutBack) {
     EXPECT_EQ(snapshot_of(bench.mods), expected);
 }
 
+TEST(Commit, ARollBackWhoseJournalStaysKeepsItsPartsSoRecoverySparesAFileAtATarget) {
+    UpdateBench bench;
+    bench.options.on_stage = [&](const std::string& stage) {
+        if (stage == "commit") bench.host.dir.write("mc/mods/plumet-1.3.jar", "someone else's");
+    };
+    bench.host.fs.fail_matching(FsMember::remove, "/.tarven-plumet.journal", TARVEN_SERVICE_ACCESS_DENIED, 1);
+    EXPECT_EQ(bench.failure(),
+              bench.put_back("plumet-1.3.jar appeared in the folder while Plumet was being installed"));
+    EXPECT_TRUE(bench.host.dir.exists("mc/mods/.tarven-plumet.journal"));
+    EXPECT_TRUE(bench.host.dir.exists("mc/mods/.tarven-plumet-0.jar.part"));
+
+    EXPECT_TRUE(recover_interrupted_commits(Fs(bench.host.context()), bench.mods));
+    brandtest::Snapshot expected = bench.before;
+    expected["plumet-1.3.jar"] = "file:someone else's";
+    EXPECT_EQ(snapshot_of(bench.mods), expected);
+}
+
 TEST(Commit, AFailedPutBackKeepsTheJournalSoRecoveryFinishesTheUndo) {
     UpdateBench bench;
     bench.options.after_renames = [&] {

@@ -70,6 +70,35 @@ TEST(InstallBrand, FirstInstallPlacesEveryJarAndLeavesNoWorkFiles) {
     EXPECT_THAT(bench.stages, ElementsAre("verify-package", "unpack", "verify-contents", "commit"));
 }
 
+TEST(InstallBrand, AFolderNamedLikeAJournalIsPassedOverAndTheInstallGoesOn) {
+    InstallBench bench;
+    bench.host.dir.write("mc/mods/.tarven-merrin.journal/note", "player's");
+    bench.host.dir.write("mc/mods/.tarven-merrin-0.jar.part/note", "another");
+
+    const BrandInstallResult result = bench.install(brandtest::plumet_brand());
+
+    EXPECT_THAT(result.installed, ElementsAre("plumet-1.3.jar", "lib.jar"));
+    EXPECT_EQ(snapshot_of(bench.mods), (brandtest::Snapshot{{".tarven-merrin-0.jar.part", "folder"},
+                                                            {".tarven-merrin-0.jar.part/note", "file:another"},
+                                                            {".tarven-merrin.journal", "folder"},
+                                                            {".tarven-merrin.journal/note", "file:player's"},
+                                                            {"lib.jar", jar("lib-2.0.jar")},
+                                                            {"plumet-1.3.jar", jar("plumet-1.3.jar")}}));
+    EXPECT_EQ(bench.host.log.lines.size(), 2u);
+}
+
+TEST(InstallBrand, AFolderAtItsOwnJournalsNameStopsTheInstallWithTheFolderAsItWas) {
+    InstallBench bench;
+    bench.host.dir.write("mc/mods/.tarven-plumet.journal/note", "player's");
+    const brandtest::Snapshot before = snapshot_of(bench.mods);
+
+    const std::string failure = bench.refusal(brandtest::plumet_brand());
+
+    EXPECT_TRUE(failure.starts_with("Plumet could not be placed into " + bench.mods + ": ")) << failure;
+    EXPECT_TRUE(failure.ends_with(". The mods folder was put back exactly as it was.")) << failure;
+    EXPECT_EQ(snapshot_of(bench.mods), before);
+}
+
 TEST(InstallBrand, UpdateWritesTheJournalOfItsCommitAndReplacesTheOldJars) {
     InstallBench bench;
     put(bench.host, "mc/mods/plumet-1.2.jar", "plumet-1.2.jar");

@@ -47,7 +47,7 @@ TEST_F(BrandOpFailureTest, APackageThatFailsItsDigestTwiceIsAVerificationFailure
     const RecordedStep last = driver().run();
 
     EXPECT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 12);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_VERIFICATION);
     const std::string message =
         "The Merrin download did not pass Pelmont Store's checks, so it was not installed. Your "
         "mods folder was not touched.";
@@ -83,7 +83,7 @@ TEST_F(BrandOpFailureTest, AModsFolderLockedByAnotherProcessIsLocked) {
 
     const std::string sentence =
         "Another Tarven install is writing to the mods folder right now; try again in a moment.";
-    EXPECT_EQ(last.failure_code, 14);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_LOCKED);
     EXPECT_EQ(result_json(), failure_json("LOCKED", sentence, sentence));
     expect_mods_untouched();
     EXPECT_FALSE(host_.dir.exists("work/merrin-package.jar"));
@@ -98,7 +98,7 @@ TEST_F(BrandOpFailureTest, AJarThatBreaksAnInstalledModIsAConflict) {
     driver().then(Response::ok(fixture("merrin-breaks.jar").bytes));
     const RecordedStep last = driver().run();
 
-    EXPECT_EQ(last.failure_code, 13);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CONFLICT);
     EXPECT_THAT(last.message, HasSubstr("rival.jar"));
     // Message and detail are both the installer's own sentence.
     EXPECT_EQ(result_json(), failure_json("CONFLICT", last.message, last.message));
@@ -113,7 +113,7 @@ TEST_F(BrandOpFailureTest, AFileErrorOfTheInstallerIsAnInstallFailure) {
 
     const std::string cause =
         "Cannot create the folder " + host_.path("work/unpack-merrin") + ": input/output error";
-    EXPECT_EQ(last.failure_code, 16);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_INSTALL);
     // A full stop ends the user's sentence; the detail is the error's own text.
     EXPECT_EQ(result_json(), failure_json("INSTALL", "Merrin could not be installed: " + cause + ".", cause));
     expect_mods_untouched();
@@ -130,7 +130,7 @@ TEST_F(BrandOpFailureTest, ACancelDuringTheDownloadKeepsThePartForTheNextInstall
     const RecordedStep last = driver().run();
 
     const std::string message = "Merrin download cancelled. Your mods folder was not touched.";
-    EXPECT_EQ(last.failure_code, 10);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     EXPECT_EQ(last.message, message);
     EXPECT_EQ(result_json(), failure_json("CANCELLED", message, "Download cancelled"));
     EXPECT_FALSE(past_commit());
@@ -156,7 +156,7 @@ TEST_F(BrandOpFailureTest, ACancelBeforeTheInstallStageStopsAtThePackageCheck) {
     const RecordedStep last = driver().run();
 
     const std::string message = "Merrin download cancelled. Your mods folder was not touched.";
-    EXPECT_EQ(last.failure_code, 10);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     EXPECT_EQ(result_json(), failure_json("CANCELLED", message, ""));
     expect_mods_untouched();
     EXPECT_FALSE(host_.dir.exists("work/merrin-package.jar"));
@@ -187,7 +187,7 @@ TEST_F(BrandOpFailureTest, ACancelFromTheCallbackIsHonouredUpToTheCommitOnly) {
             EXPECT_THAT(result_json(), HasSubstr(R"("past_commit":true})"));
             EXPECT_EQ(phases_.back(), (Phase{8, 0, 0}));
         } else {
-            EXPECT_EQ(last.failure_code, 10);
+            EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
             EXPECT_EQ(result_json(),
                       failure_json("CANCELLED",
                                    "Merrin download cancelled. Your mods folder was not touched.",
@@ -209,7 +209,7 @@ TEST_F(BrandOpFailureTest, AFabricApiJarThatFailsItsChecksStopsTheBrand) {
     const std::string message =
         "Vobble! was not installed: Fabric API could not be downloaded and checked. Your mods "
         "folder was not changed.";
-    EXPECT_EQ(last.failure_code, 15);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_FABRIC_API);
     EXPECT_EQ(last.message, message);
     EXPECT_THAT(result_json(), HasSubstr(R"({"ok":false,"kind":"FABRIC_API","refusal":null,"message":")" + message));
     EXPECT_EQ(driver().requests().size(), 2u);

@@ -138,7 +138,7 @@ TEST_F(BrandOpTest, EachRuleRefusesAtTheFirstStepWithoutARequest) {
         tarven_step step;
         ASSERT_EQ(next_status(step), TARVEN_OK) << error_.message;
         EXPECT_EQ(step.kind, TARVEN_STEP_FAILED);
-        EXPECT_EQ(step.failure_code, 11);
+        EXPECT_EQ(step.failure_code, TARVEN_INSTALL_FAIL_REFUSED);
         EXPECT_EQ(result_json(), R"({"ok":false,"kind":"REFUSED","refusal":")" + c.refusal +
                                      R"(","message":")" + c.message + R"(","detail":")" +
                                      c.message + R"(","past_commit":false})");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tarven/tarven.h>
+
 #include "capi/records.hpp"
 
 namespace {
@@ -42,6 +44,26 @@ TEST(CopyParams, FieldsBeyondTheCallersSizeReadAsZero) {
     EXPECT_EQ(copy.flags, 0xAAAAAAAAu);
     EXPECT_EQ(copy.limit, 0xBBBBu);
     EXPECT_EQ(copy.name, nullptr);
+}
+
+TEST(CopyParams, AMemberTheCallersSizeReachesOnlyInPartReadsAsZero) {
+    Params caller{12, 0xAAAAAAAA, 0xBBBBBBBBBBBBBBBB, "n"};
+    Params copy{};
+    ASSERT_TRUE(tarven::copy_params(&caller, copy));
+    EXPECT_EQ(copy.flags, 0xAAAAAAAAu);
+    EXPECT_EQ(copy.limit, 0u);
+
+    tarven_download_params download{};
+    download.struct_size = 140;  // all of flags, half of progress
+    download.flags = TARVEN_DOWNLOAD_REMOVE_PART_ON_CANCEL;
+    download.progress = [](void*, uint64_t, uint64_t) {};
+    download.user = &download;
+    tarven_download_params download_copy{};
+    ASSERT_TRUE(tarven::copy_params(&download, download_copy));
+    EXPECT_EQ(download_copy.flags, TARVEN_DOWNLOAD_REMOVE_PART_ON_CANCEL);
+    EXPECT_EQ(download_copy.progress, nullptr);
+    EXPECT_EQ(download_copy.user, nullptr);
+    EXPECT_EQ(download_copy.struct_size, TARVEN_DOWNLOAD_PARAMS_SIZE);
 }
 
 TEST(CopyParams, ANewerCallersExtraBytesAreIgnored) {

@@ -144,6 +144,32 @@ std::vector<Case> cases() {
           {".tarven-retired", "folder"},
           {".tarven-retired/a.jar", "kept"}},
          true},
+        {"a folder named like a journal is passed over",
+         {{".tarven-x.journal/note", "kept"}, {".tarven-x.jar.part/note", "kept"}, {"a.jar", "a"}},
+         {{".tarven-x.journal", "folder"},
+          {".tarven-x.journal/note", "kept"},
+          {".tarven-x.jar.part", "folder"},
+          {".tarven-x.jar.part/note", "kept"},
+          {"a.jar", "a"}},
+         false},
+        {"folders at the paths a journal names are passed over",
+         {{".tarven-merrin.journal", uncommitted},
+          {".tarven-merrin-0.jar.part/note", "kept"},
+          {"lib.jar/note", "kept"},
+          {".tarven-merrin-2.jar.old", "merrin 1.2"},
+          {".tarven-merrin-3.jar.old/note", "kept"},
+          {".tarven-b.journal", header + "aside\t{m}/x.jar\t{m}/.tarven-b-0.jar.old\ncommit\n"},
+          {".tarven-b-0.jar.old/note", "kept"}},
+         {{".tarven-merrin-0.jar.part", "folder"},
+          {".tarven-merrin-0.jar.part/note", "kept"},
+          {"lib.jar", "folder"},
+          {"lib.jar/note", "kept"},
+          {"merrin-1.2.jar", "merrin 1.2"},
+          {".tarven-merrin-3.jar.old", "folder"},
+          {".tarven-merrin-3.jar.old/note", "kept"},
+          {".tarven-b-0.jar.old", "folder"},
+          {".tarven-b-0.jar.old/note", "kept"}},
+         true},
         {"nothing to do",
          {{"a.jar", "a"}, {".tarven-retired/b.jar", "b"}},
          {{"a.jar", "a"}, {".tarven-retired", "folder"}, {".tarven-retired/b.jar", "b"}},
@@ -162,6 +188,48 @@ TEST(RecoverInterruptedCommits, FinishesOrUndoesEachJournal) {
         EXPECT_EQ(end, expected_snapshot(c.after)) << test::describe(end);
         EXPECT_FALSE(recover_interrupted_commits(Fs(host.context()), mods)) << "a second run";
     }
+}
+
+TEST(RecoverInterruptedCommits, AFolderWhereAStaleJarGoesBackKeepsTheJournalUntilItIsGone) {
+    test::TestHost host;
+    const std::string mods = host.path("mods");
+    const Files files = {{".tarven-merrin.journal", uncommitted},
+                         {"merrin-1.3.jar", "merrin 1.3"},
+                         {".tarven-merrin-1.jar.part", "lib 2"},
+                         {".tarven-merrin-2.jar.old", "merrin 1.2"},
+                         {".tarven-merrin-3.jar.old", "lib 1"},
+                         {"lib.jar/note", "a folder of the player's"}};
+    for (const auto& [name, content] : files) host.dir.write("mods/" + name, with_mods(content, mods));
+    const Fs fs(host.context());
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(recover_interrupted_commits(fs, mods));
+        EXPECT_EQ(host.dir.read("mods/.tarven-merrin-3.jar.old"), "lib 1");
+        EXPECT_EQ(host.dir.read("mods/.tarven-merrin-1.jar.part"), "lib 2");
+        EXPECT_EQ(host.dir.read("mods/lib.jar/note"), "a folder of the player's");
+        EXPECT_EQ(host.dir.read("mods/merrin-1.2.jar"), "merrin 1.2");
+        EXPECT_TRUE(host.dir.exists("mods/.tarven-merrin.journal"));
+    }
+    ASSERT_FALSE(host.log.lines.empty());
+    EXPECT_EQ(host.log.lines.back().text,
+              mods + "/.tarven-merrin.journal was kept, with the files it names, until the folder at a stale "
+                     "jar's name is gone.");
+
+    ASSERT_EQ(unlink(host.path("mods/lib.jar/note").c_str()), 0);
+    ASSERT_EQ(rmdir(host.path("mods/lib.jar").c_str()), 0);
+    EXPECT_TRUE(recover_interrupted_commits(fs, mods));
+    EXPECT_EQ(test::snapshot_of(mods), expected_snapshot({{"merrin-1.2.jar", "merrin 1.2"}, {"lib.jar", "lib 1"}}));
+}
+
+TEST(RecoverInterruptedCommits, LogsEachFolderItPassesOver) {
+    test::TestHost host;
+    const std::string mods = host.path("mods");
+    host.dir.write("mods/.tarven-x.journal/note", "");
+    EXPECT_FALSE(recover_interrupted_commits(Fs(host.context()), mods));
+    ASSERT_EQ(host.log.lines.size(), 1u);
+    EXPECT_EQ(host.log.lines.front().level, 3);
+    EXPECT_EQ(host.log.lines.front().text, mods + "/.tarven-x.journal is not a file, so it is no install journal; "
+                                                  "recovery of " + mods + " passed over it.");
 }
 
 TEST(RecoverInterruptedCommits, IgnoresWhatIsNotAFolder) {

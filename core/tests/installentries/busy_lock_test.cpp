@@ -7,6 +7,7 @@
 
 #include "entry_fixtures.hpp"
 #include "host/linux_fs_service.hpp"
+#include "installentries/lock_wait.hpp"
 #include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
 
@@ -28,8 +29,11 @@ std::unique_ptr<tarven_context, ContextDeleter> linux_files_context() {
     return std::unique_ptr<tarven_context, ContextDeleter>(made);
 }
 
-// Both repairs that change a pack wait out their 15 seconds side by side.
+// Both repairs that change a pack wait out their limit side by side; a
+// shortened limit proves the same as the 15 seconds.
 TEST(RepairEntries, GiveUpWhenAnotherProcessHoldsThePacksLock) {
+    ASSERT_EQ(std::uint32_t{repair_lock_timeout_ms}, repair_lock_wait_default_ms);
+    const ScopedRepairLockWait short_wait(200);
     const ManifestHandle manifest = make_manifest("1.4", "2026-12-01");
     test::TestHost host;
     const std::string root = host.path("game");

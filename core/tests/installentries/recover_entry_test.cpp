@@ -8,6 +8,7 @@
 #include "entry_fixtures.hpp"
 #include "fs/fs.hpp"
 #include "install/mods_folder_lock.hpp"
+#include "installentries/lock_wait.hpp"
 #include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
 
@@ -151,8 +152,9 @@ TEST(RecoverModsDir, RefusesAMissingFolder) {
     EXPECT_TRUE(host.fs.calls().empty());
 }
 
-// Waits out the whole 15 seconds, once.
+// Waits out its limit, shortened from the 15 seconds, once.
 TEST(RecoverModsDir, GivesUpWhenAnotherProcessHoldsTheLock) {
+    const ScopedRepairLockWait short_wait(200);
     test::TestHost host;
     write_interrupted_install(host, true);
     const auto before = snapshot_of(host.path("game/mods"));

@@ -166,7 +166,7 @@ TEST_F(PackUpdateTest, AFailureWhilePlacingPutsThePackBackAsItWas) {
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 16);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_INSTALL);
     EXPECT_THAT(last.message, ::testing::StartsWith("The pack update failed and was rolled back: "));
     EXPECT_THAT(last.message, HasSubstr("access denied"));
     EXPECT_EQ(install_result_of(op_), failure_json("INSTALL", last.message));
@@ -212,7 +212,7 @@ TEST_F(PackUpdateTest, ACancelAfterTheDownloadLeavesThePackUntouched) {
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 10);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     const std::string message = "The update was cancelled. Your pack folder was not touched.";
     EXPECT_EQ(last.message, message);
     EXPECT_EQ(install_result_of(op_), failure_json("CANCELLED", message));
@@ -254,7 +254,7 @@ TEST_F(PackUpdateTest, ACancelDuringTheDownloadKeepsThePartialZip) {
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 10);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     EXPECT_EQ(last.message, "Download cancelled");
     EXPECT_TRUE(host_.dir.exists("work/pack-update.zip.part"));
 }
@@ -268,7 +268,7 @@ TEST_F(PackUpdateTest, AnotherWriterHoldingTheLockGivesLocked) {
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 14);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_LOCKED);
     const std::string message =
         "Another Tarven install is writing to the mods folder right now; try again in a moment.";
     EXPECT_EQ(install_result_of(op_), failure_json("LOCKED", message));
@@ -282,7 +282,7 @@ TEST_F(PackUpdateTest, AZipWhoseDigestIsWrongTwiceIsAVerificationFailure) {
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 12);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_VERIFICATION);
     EXPECT_EQ(driver.requests().size(), 2u);
     EXPECT_THAT(last.message, ::testing::StartsWith("SHA-256 mismatch for pack-update.zip"));
     EXPECT_EQ(install_result_of(op_), failure_json("VERIFICATION", last.message));

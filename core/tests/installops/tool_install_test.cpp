@@ -211,7 +211,7 @@ TEST_F(ToolInstallTest, AWrongDigestIsAVerificationFailureAfterOneRequestWithNot
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 12);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_VERIFICATION);
     EXPECT_EQ(last.message,
               "Fast Render: the download did not match its sha512; nothing was installed.");
     EXPECT_EQ(driver.requests().size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(ToolInstallTest, ACancelledDownloadLeavesNoPartialFile) {
     const RecordedStep last = driver.run();
 
     ASSERT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 10);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     EXPECT_EQ(last.message, "Fast Render download cancelled.");
     EXPECT_FALSE(exists(mod_path()));
     EXPECT_FALSE(exists(mod_path() + ".part"));

@@ -168,7 +168,7 @@ TEST_F(ComposedOpTest, ACancelBetweenStepsReachesTheChildAndKeepsItsPart) {
     const RecordedStep last = driver_->run();
 
     EXPECT_EQ(last.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(last.failure_code, 10);
+    EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     EXPECT_EQ(last.message, "Toy cancelled.");
     // The flag reached the child inside the exchange: it stopped the transfer.
     EXPECT_THAT(driver_->requests().at(0).data_flows,
@@ -183,7 +183,7 @@ TEST_F(ComposedOpTest, TheChildTakesTheOperationsDownloadFlags) {
     Response cut = Response::ok(first_, 1000);
     cut.after_chunk = [](tarven_op* op, std::size_t) { tarven_op_cancel(op); };
     driver_->then(cut);
-    EXPECT_EQ(driver_->run().failure_code, 10);
+    EXPECT_EQ(driver_->run().failure_code, TARVEN_INSTALL_FAIL_CANCELLED);
     EXPECT_FALSE(host_.dir.exists("work/a.jar.part"));
 }
 
@@ -221,7 +221,7 @@ TEST_F(ComposedOpTest, AFinishedOperationRepeatsItsStepWithTheSameMessageView) {
     ASSERT_EQ(tarven_op_next(op_, &again, &error), TARVEN_OK);
 
     EXPECT_EQ(again.kind, TARVEN_STEP_FAILED);
-    EXPECT_EQ(again.failure_code, 11);
+    EXPECT_EQ(again.failure_code, TARVEN_INSTALL_FAIL_REFUSED);
     EXPECT_EQ(again.message.data, first.message.data);
     EXPECT_EQ(std::string(first.message.data, first.message.length),
               "Refused \xe2\x80\x94 nothing to do.");
@@ -241,7 +241,7 @@ TEST_F(ComposedOpTest, RefusalNumbersNameTheirCodes) {
         make({}).refusal = number;
         const RecordedStep last = driver_->run();
         EXPECT_EQ(last.kind, TARVEN_STEP_FAILED);
-        EXPECT_EQ(last.failure_code, 11);
+        EXPECT_EQ(last.failure_code, TARVEN_INSTALL_FAIL_REFUSED);
         EXPECT_EQ(install_result_or_message(op_),
                   R"({"ok":false,"kind":"REFUSED","refusal":")" + code +
                       R"(","message":"Refused \u2014 nothing to do.","detail":"Refused \u2014 nothing to do.","past_commit":false})");

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -114,6 +116,58 @@ TEST_F(DownloadTest, AFinishedPartFileWithWrongBytesIsFetchedAgainWhole) {
 
     ASSERT_EQ(last.kind, TARVEN_STEP_DONE) << last.message;
     EXPECT_EQ(driver().requests().at(0).header("Range"), std::nullopt);
+    EXPECT_EQ(read(dest_), body_);
+}
+
+TEST_F(DownloadTest, APartFileThatCannotBeRemovedEndsTheDownloadNamingIt) {
+    struct Case {
+        const char* name;
+        std::string on_disk;  // the part file left by an earlier run; empty: none
+        std::vector<Response> responses;
+    };
+    const std::string wrong = patterned_bytes(5001).substr(1);
+    const std::vector<Case> cases = {
+        {"a finished part whose digest fails", wrong, {}},
+        {"a part larger than the file", body_ + "x", {}},
+        {"a fetched file whose digest fails", "", {Response::ok(wrong, kChunk)}},
+        {"a range the server refuses", body_.substr(0, 1000), {Response::status_only(416)}},
+        {"a partial answer that does not continue the part", body_.substr(0, 1000), {partial_from(body_, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tarven_op_free(op_);
+        op_ = nullptr;
+        if (!c.on_disk.empty()) host_.dir.write("mods/pack.jar.part", c.on_disk);
+        // Refused far more often than any sound download asks.
+        host_.fs.fail_matching(FsMember::remove, ".part", TARVEN_SERVICE_ACCESS_DENIED, 1000);
+        host_.fs.reset_log();
+        ExchangeDriver exchange(create());
+        for (const Response& response : c.responses) exchange.then(response);
+        const RecordedStep last = exchange.run(10);
+
+        EXPECT_EQ(last.failure_code, TARVEN_HTTP_FAIL_FILE);
+        EXPECT_EQ(last.message, "The partial file " + part_path() + " could not be removed.");
+        int removes = 0;
+        for (const FsCall& call : host_.fs.calls()) removes += call.member == FsMember::remove ? 1 : 0;
+        EXPECT_EQ(removes, 1);
+        EXPECT_TRUE(exists(part_path()));
+        EXPECT_FALSE(exists(dest_));
+        host_.fs.clear_faults();
+        ASSERT_EQ(::unlink(part_path().c_str()), 0);
+    }
+}
+
+TEST_F(DownloadTest, APartialAnswerEndingAtTheTopOfTheCountIsRefusedAsNotContinuing) {
+    host_.dir.write("mods/pack.jar.part", body_.substr(0, 1000));
+    driver()
+        .then(Response::status_only(206)
+                  .header("Content-Range", "bytes 1000-9223372036854775807/*")
+                  .body(body_.substr(1000)))
+        .then(Response::ok(body_, kChunk));
+    const RecordedStep last = driver().run();
+
+    ASSERT_EQ(last.kind, TARVEN_STEP_DONE) << last.message;
+    EXPECT_EQ(driver().requests()[1].header("Range"), std::nullopt);
     EXPECT_EQ(read(dest_), body_);
 }
 

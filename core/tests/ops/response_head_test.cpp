@@ -52,7 +52,8 @@ TEST(ResponseHeadTest, ContentRangeIsReadStrictly) {
     EXPECT_FALSE(unknown.range_total_known);
 
     for (const char* value : {"bytes 9-0/10", "Bytes 0-9/10", "bytes 0/9-10", "bytes ", "bytes 0-9",
-                              "bytes a-9/10", "bytes 0-9/x"}) {
+                              "bytes a-9/10", "bytes 0-9/x", "bytes 0-9223372036854775807/*",
+                              "bytes 5-9223372036854775807/9223372036854775807"}) {
         EXPECT_FALSE(read({{"Content-Range", value}}).head.range_valid) << value;
     }
     EXPECT_FALSE(
