@@ -89,6 +89,18 @@ TEST_F(ExchangeOpTest, OutOfOrderCallsLeaveTheStateAlone) {
     EXPECT_EQ(end(0), TARVEN_E_STATE);
 }
 
+TEST_F(ExchangeOpTest, OtherResultsAreRefused) {
+    tarven_manifest* manifest = nullptr;
+    std::int32_t not_modified = 0;
+    tarven_view etag{};
+    tarven_error_init(&error_);
+    EXPECT_EQ(tarven_op_manifest_result(op_, &manifest, &not_modified, &etag, &error_), TARVEN_E_STATE);
+    EXPECT_STREQ(error_.message, "this operation has no manifest result");
+    tarven_buffer buffer{};
+    EXPECT_EQ(tarven_op_install_result(op_, &buffer, &error_), TARVEN_E_STATE);
+    EXPECT_EQ(buffer.data, nullptr);
+}
+
 TEST_F(ExchangeOpTest, CancelBeforeTheFirstStep) {
     tarven_op_cancel(op_);
     expect_cancelled_step();
