@@ -79,10 +79,26 @@ void write_settings(std::string& out, const JsonValue& answer) {
     out += '}';
 }
 
+bool is_ascii_whitespace(unsigned char byte) {
+    return (byte >= 0x09 && byte <= 0x0D) || (byte >= 0x1C && byte <= 0x20);
+}
+
+// Java's isBlank without decoding a whole large answer: the first byte that
+// is no ASCII whitespace usually settles it.
+bool is_blank_answer(std::string_view body) {
+    for (const char c : body) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (is_ascii_whitespace(byte)) continue;
+        if (byte < 0x80) return false;
+        return java::is_blank(body);
+    }
+    return true;
+}
+
 // The answer body as a JSON object or the JSON null value; none when it is
 // not strict UTF-8 or not JSON.
 std::optional<JsonValue> read_answer_body(std::string_view body) {
-    if (java::is_blank(body)) return JsonValue{};
+    if (is_blank_answer(body)) return JsonValue{};
     std::u16string units;
     if (!java::utf8_to_utf16_strict(body, units)) return std::nullopt;
     JsonValue value;

@@ -53,6 +53,8 @@ std::vector<Row> rows() {
          failed("UNEXPECTED", 200)},
         // Defaults.
         {"status_blank", status, 200, " \n\t", none(default_status)},
+        {"status_unicode_blank", status, 200, " \xE3\x80\x80\x1C", none(default_status)},
+        {"logs_unicode_space_then_text", logs, 200, "\xE3\x80\x80{\"lines\":[1]}", none(R"(["1.0"])")},
         {"status_array", status, 200, "[1,2]", none(default_status)},
         {"settings_204", settings, 204, "", none(default_settings, 204)},
         {"put_settings_204", TARVEN_AGENT_PUT_SETTINGS, 204, "", none(default_settings, 204)},
