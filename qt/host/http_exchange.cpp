@@ -30,19 +30,26 @@ std::string_view view_of(const tarven_view& view) noexcept {
                                 : std::string_view(view.data, static_cast<std::size_t>(view.length));
 }
 
+void append_header_line(HeaderList& list, const std::string& line) {
+    curl_slist* longer = curl_slist_append(list.get(), line.c_str());
+    if (longer == nullptr) throw std::bad_alloc();
+    list.release();
+    list.reset(longer);
+}
+
 // The step's headers as "Name: value" lines, in the step's order; NULL when
-// there are none. Throws std::bad_alloc when a line cannot be added.
-HeaderList request_headers(const tarven_step& request) {
+// there are none. With a body, an empty "Expect:" keeps libcurl from adding
+// "Expect: 100-continue" to a large one and waiting for an answer before it
+// sends the body. Throws std::bad_alloc when a line cannot be added.
+HeaderList request_headers(const tarven_step& request, bool has_body) {
     HeaderList list;
     for (std::uint64_t i = 0; i < request.header_count; ++i) {
         std::string line(view_of(request.headers[i].name));
         line += ": ";
         line += view_of(request.headers[i].value);
-        curl_slist* longer = curl_slist_append(list.get(), line.c_str());
-        if (longer == nullptr) throw std::bad_alloc();
-        list.release();
-        list.reset(longer);
+        append_header_line(list, line);
     }
+    if (has_body) append_header_line(list, "Expect:");
     return list;
 }
 
@@ -127,7 +134,7 @@ void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
             return;
         }
         const bool loopback_http = is_loopback_http_url(url);
-        const HeaderList headers = request_headers(request);
+        const HeaderList headers = request_headers(request, body_length > 0);
         const auto start = std::chrono::steady_clock::now();
         bool cancelled = false;
         if (!curl) {

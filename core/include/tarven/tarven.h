@@ -216,6 +216,7 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length
 #endif
 
 /* The entry points of single subsystems, each documented in its own header. */
+#include <tarven/agent_call.h>
 #include <tarven/changelog.h>
 #include <tarven/digests.h>
 #include <tarven/editjson.h>
