@@ -1,6 +1,8 @@
 #include "window_stage.hpp"
 
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QtQuickTest/quicktest.h>
 #include <QUrl>
 
 #include "desktop_scheme.hpp"
@@ -40,8 +42,19 @@ QQuickWindow* WindowStage::load() {
 }
 
 QQuickItem* WindowStage::item(const QString& objectName) const {
-    if (!window_) return nullptr;
-    return window_->contentItem()->findChild<QQuickItem*>(objectName);
+    return window_ ? findItem(window_->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == objectName) return child;
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
+}
+
+void WindowStage::settle() const {
+    if (window_) QQuickTest::qWaitForPolish(window_);
 }
 
 void WindowStage::showPage(const QString& key) const {
@@ -49,9 +62,13 @@ void WindowStage::showPage(const QString& key) const {
 }
 
 QVariant WindowStage::token(const char* name) const {
-    const int typeId = qmlTypeId("Tarven.Store", 1, 0, "Theme");
-    QObject* theme = engine_->singletonInstance<QObject*>(typeId);
-    return theme ? theme->property(name) : QVariant();
+    if (!theme_) {
+        QQmlComponent reader(engine_.get());
+        reader.setData("import QtQml\nimport Tarven.Store\nQtObject { property QtObject theme: Theme }", QUrl());
+        std::unique_ptr<QObject> holder(reader.create());
+        theme_ = holder ? holder->property("theme").value<QObject*>() : nullptr;
+    }
+    return theme_ ? theme_->property(name) : QVariant();
 }
 
 }  // namespace tarven::qt::test

@@ -32,6 +32,8 @@ public:
     void showPage(const QString& key) const;
     // The value of a token of the Theme singleton.
     QVariant token(const char* name) const;
+    // Waits until the window's layouts have been laid out.
+    void settle() const;
 
 private:
     StandInStore store_;
@@ -39,7 +41,11 @@ private:
     QObject optimize_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
+    mutable QObject* theme_ = nullptr;
 };
+
+// The item with this objectName in the visual tree under `root`, or null.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
 // Lets the event loop and the animations run until `done` holds or the
 // time is up; true when `done` held.
