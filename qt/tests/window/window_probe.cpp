@@ -27,7 +27,8 @@ QList<QQuickItem*> labelsOf(QQuickItem* sidebar) {
     return labels;
 }
 
-SpringTrace followUntilSettled(const std::function<double()>& value, double target, int timeoutMs) {
+SpringTrace followUntilSettled(const std::function<double()>& value, double target, int timeoutMs,
+                               double tolerance) {
     SpringTrace trace;
     const double start = value();
     const double direction = target >= start ? 1.0 : -1.0;
@@ -40,9 +41,9 @@ SpringTrace followUntilSettled(const std::function<double()>& value, double targ
         if (now != trace.last) ++trace.frames;
         if ((now - trace.peak) * direction > 0) trace.peak = now;
         if ((now - trace.trough) * direction < 0) trace.trough = now;
-        restingSamples = std::abs(now - target) < 0.01 && now == trace.last ? restingSamples + 1 : 0;
+        restingSamples = std::abs(now - target) < tolerance && (tolerance > 0.01 || now == trace.last) ? restingSamples + 1 : 0;
         trace.last = now;
-        if (restingSamples >= 10) {
+        if (restingSamples >= (tolerance > 0.01 ? 1 : 10)) {
             trace.settled = true;
             break;
         }

@@ -32,7 +32,9 @@ struct SpringTrace {
 };
 
 // Samples `value` while the animations run until it rests at `target`.
-SpringTrace followUntilSettled(const std::function<double()>& value, double target, int timeoutMs = 4000);
+// `tolerance` is how near counts as resting.
+SpringTrace followUntilSettled(const std::function<double()>& value, double target, int timeoutMs = 4000,
+                               double tolerance = 0.01);
 
 QImage grabSettled(QQuickWindow* window);
 bool closeTo(const QColor& a, const QColor& b, int tolerance);
