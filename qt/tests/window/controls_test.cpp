@@ -154,6 +154,14 @@ TEST_F(Controls, ButtonPressSpringsToItsScaleAndColour) {
     QQuickItem* background = button->childItems().first();
     EXPECT_EQ(background->property("fillColor").value<QColor>(), QColor("#0071E3"));
 
+    // The press is a transform: the outline is not computed again.
+    QObject* polyline = nullptr;
+    for (QObject* object : background->findChildren<QObject*>())
+        if (object->inherits("QQuickPathPolyline")) polyline = object;
+    ASSERT_NE(polyline, nullptr);
+    QSignalSpy outlineChanges(polyline, SIGNAL(pathChanged()));
+    ASSERT_TRUE(outlineChanges.isValid());
+
     QTest::mousePress(holder.get(), Qt::LeftButton, {}, centreOf(button));
     EXPECT_EQ(background->property("fillColor").value<QColor>(), QColor("#0062C4"));
     const SpringTrace press = followUntilSettled([&] { return button->scale(); }, 0.97);
@@ -165,6 +173,7 @@ TEST_F(Controls, ButtonPressSpringsToItsScaleAndColour) {
     const SpringTrace release = followUntilSettled([&] { return button->scale(); }, 1.0);
     EXPECT_TRUE(release.settled) << release.last;
     EXPECT_LT(release.peak, 1.01);
+    EXPECT_EQ(outlineChanges.count(), 0);
 }
 
 TEST_F(Controls, ToggleFlipsThenTells) {
