@@ -121,6 +121,15 @@ TEST_F(Frame, RowsLeadToTheirPageByClickSpaceAndReturnButNotKeypadEnter) {
     }
 }
 
+TEST_F(Frame, TabWalksTheRowsInOrder) {
+    findItem(sidebar, "row0")->forceActiveFocus(Qt::TabFocusReason);
+    for (int i = 1; i < 11; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_TRUE(findItem(sidebar, "row" + QString::number(i))->hasActiveFocus()) << i;
+    }
+    EXPECT_EQ(currentPage(), 0) << "focus alone changes no page";
+}
+
 TEST_F(Frame, OpenSettingsLeadsToTheLastPage) {
     stage.showPage("agent");
     QQuickItem* button = stage.item("openSettingsButton");
