@@ -1,0 +1,65 @@
+// The window's start: a new engine loads Main (24 documents compiled ahead
+// of time, eleven pages, the backdrop's gradients) until its first frame is
+// drawn. The anchor is a bare 1000 x 660 window loaded by the same kind of
+// engine with the same stand-in bridges; the goal is at most three times it.
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QTimer>
+
+#include "window_stage.hpp"
+
+namespace {
+
+using tarven::qt::test::WindowStage;
+
+// Runs the event loop until `window` has drawn a frame (or 5 s passed).
+void waitForFirstFrame(QQuickWindow* window) {
+    QEventLoop loop;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void BM_MainFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowStage stage;
+        QQuickWindow* window = stage.load();
+        if (!window) {
+            state.SkipWithError("Main was not created");
+            return;
+        }
+        waitForFirstFrame(window);
+    }
+}
+BENCHMARK(BM_MainFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowStage stage;
+        QQmlComponent component(&stage.engine());
+        component.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 1000; height: 660; visible: true; color: \"#030305\" }",
+                          QUrl("qrc:/bench/Bare.qml"));
+        std::unique_ptr<QObject> window(component.create());
+        if (!window) {
+            state.SkipWithError("the bare window was not created");
+            return;
+        }
+        waitForFirstFrame(qobject_cast<QQuickWindow*>(window.get()));
+    }
+}
+BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) qputenv("QT_QUICK_CONTROLS_STYLE", "Fusion");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarven.Store
+
+// The one window: backdrop, sidebar, page stack and task bar.
+ApplicationWindow {
+    id: window
+
+    width: 1000
+    height: 660
+    minimumWidth: 760
+    minimumHeight: 520
+    visible: true
+    title: qsTr("Pelmont")
+    color: Theme.canvas
+
+    // Opens the page with this sidebar key; any other value changes nothing.
+    function showPage(key) {
+        const index = sidebar.indexOfKey(key)
+        if (index >= 0)
+            pageStack.currentIndex = index
+    }
+
+    Ambient {
+        objectName: "ambient"
+        anchors.fill: parent
+    }
+
+    ConsentDialog {
+        id: consent
+    }
+
+    Connections {
+        target: store
+        function onConsentNeeded(block) {
+            consent.block = block
+            consent.open()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        LayoutMirroring.enabled: store.rtl
+        LayoutMirroring.childrenInherit: true
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Sidebar {
+                id: sidebar
+                objectName: "sidebar"
+                Layout.fillHeight: true
+                Layout.preferredWidth: Theme.sidebarWidth
+                current: pageStack.currentIndex
+                onSelected: (index) => pageStack.currentIndex = index
+            }
+            StackLayout {
+                id: pageStack
+                objectName: "pageStack"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: 0
+
+                DiscoverPage {
+                    id: discoverPage
+                }
+                ArcadePage {
+                    onOpenApp: (appId) => {
+                        pageStack.currentIndex = 0
+                        discoverPage.openApp(appId)
+                    }
+                }
+                LibraryPage {}
+                UpdatesPage {}
+                ToolsPage {}
+                OptimizePage {}
+                AlbumPage {}
+                BrandsPage {}
+                AgentPage {
+                    onOpenSettings: pageStack.currentIndex = pageStack.count - 1
+                }
+                StudioPage {}
+                SettingsPage {}
+            }
+        }
+
+        Rectangle {
+            id: taskBar
+            objectName: "taskBar"
+            readonly property bool shown: store.busy || store.statusLine !== ""
+            visible: shown
+            Layout.fillWidth: true
+            Layout.preferredHeight: shown ? 48 : 0
+            color: Theme.glassTint
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.gutter
+                anchors.rightMargin: Theme.gutter
+                spacing: 12
+
+                Text {
+                    objectName: "taskText"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: store.busy ? store.busyText : store.statusLine
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.text
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                }
+                TarvenButton {
+                    objectName: "cancelButton"
+                    text: qsTr("Cancel")
+                    visible: store.cancelAvailable
+                    onClicked: store.cancel()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+// Saves the window of every page as a PNG in dark, light and Arabic (dark),
+// plus one with a running task per variant, for a person to look at, and
+// checks each image the way a smoke run would: window size, the canvas
+// colour in the bottom-left corner, not blank, and the sidebar's side.
+//
+// Usage: tarven_window_shots <output folder>
+#include <cstdio>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+#include "window_probe.hpp"
+#include "window_stage.hpp"
+
+namespace {
+
+using tarven::qt::test::WindowStage;
+
+struct Variant {
+    const char* name;
+    const char* appearance;
+    const char* language;
+};
+
+const char* const pageKeys[] = {"discover", "arcade", "library", "updates", "tools", "optimize",
+                                "album",    "brands", "agent",   "studio",  "settings"};
+
+// How much the lightness varies in a band: text makes it vary.
+double busyness(const QImage& image, int left) {
+    const QRect band(left, 40, 200, 520);
+    const double mean = tarven::qt::test::meanLightness(image, band);
+    double spread = 0;
+    for (int y = band.top(); y <= band.bottom(); y += 2)
+        for (int x = band.left(); x <= band.right(); x += 2) {
+            const double d = double(image.pixelColor(x, y).lightnessF()) - mean;
+            spread += d * d;
+        }
+    return spread;
+}
+
+QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar) {
+    QStringList problems;
+    if (image.size() != QSize(1000, 660)) problems << QString("size %1x%2").arg(image.width()).arg(image.height());
+    if (!taskBar && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
+        problems << "corner " + image.pixelColor(4, 656).name() + " is not the canvas " + canvas.name();
+    const double left = busyness(image, 0), right = busyness(image, 800);
+    if (std::max(left, right) < 1.0) problems << "blank";
+    if (rtl ? right <= left : left <= right) problems << "the sidebar is on the wrong side";
+    return problems;
+}
+
+bool shoot(const Variant& variant, const QDir& folder) {
+    WindowStage stage;
+    stage.store().setAppearance(variant.appearance);
+    stage.store().applyLanguage(variant.language);
+    QQuickWindow* window = stage.load();
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "%s: the window was not created\n", variant.name);
+        return false;
+    }
+    stage.settle();
+    QQuickItem* pill = tarven::qt::test::findItem(stage.item("sidebar"), "pill");
+    const QColor canvas = stage.token("canvas").value<QColor>();
+    bool good = true;
+    auto save = [&](const QString& name) {
+        const QImage image = tarven::qt::test::grabSettled(window);
+        const QString path = folder.filePath(QString("%1-%2.png").arg(variant.name, name));
+        const QStringList problems = problemsOf(image, canvas, stage.store().rtl(), name == "task");
+        if (!image.save(path)) good = false;
+        for (const QString& problem : problems) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
+        good = good && problems.isEmpty();
+    };
+    int index = 0;
+    for (const char* key : pageKeys) {
+        stage.showPage(key);
+        // Near enough that the image shows the pill on its row.
+        tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * index++, 4000, 0.5);
+        save(key);
+    }
+    stage.showPage("discover");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 0.0, 4000, 0.5);
+    stage.store().setBusy(true, "Installing merrin", true);
+    stage.settle();
+    save("task");
+    return good;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) qputenv("QT_QUICK_CONTROLS_STYLE", "Fusion");
+    qputenv("QT_SCALE_FACTOR", "1");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(".")) return 2;
+    const Variant variants[] = {{"dark", "dark", "en"}, {"light", "light", "en"}, {"arabic", "dark", "ar"}};
+    bool good = true;
+    for (const Variant& variant : variants) good = shoot(variant, folder) && good;
+    return good ? 0 : 1;
+}

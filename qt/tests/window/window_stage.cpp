@@ -1,0 +1,74 @@
+#include "window_stage.hpp"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QtQuickTest/quicktest.h>
+#include <QUrl>
+
+#include "desktop_scheme.hpp"
+
+namespace tarven::qt::test {
+
+namespace {
+
+const QUrl mainDocument(QStringLiteral("qrc:/qt/qml/Tarven/Store/qml/Main.qml"));
+
+void registerOnce() {
+    static const bool registered = [] {
+        DesktopScheme::registerInModule();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+WindowStage::WindowStage() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    registerOnce();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->rootContext()->setContextProperty(QStringLiteral("store"), &store_);
+    engine_->rootContext()->setContextProperty(QStringLiteral("album"), &album_);
+    engine_->rootContext()->setContextProperty(QStringLiteral("optimize"), &optimize_);
+    QObject::connect(&store_, &StandInStore::languageChanged, engine_.get(), &QQmlEngine::retranslate);
+}
+
+WindowStage::~WindowStage() { engine_.reset(); }
+
+QQuickWindow* WindowStage::load() {
+    engine_->load(mainDocument);
+    const auto roots = engine_->rootObjects();
+    window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    return window_;
+}
+
+QQuickItem* WindowStage::item(const QString& objectName) const {
+    return window_ ? findItem(window_->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == objectName) return child;
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
+}
+
+void WindowStage::settle() const {
+    if (window_) QQuickTest::qWaitForPolish(window_);
+}
+
+void WindowStage::showPage(const QString& key) const {
+    QMetaObject::invokeMethod(window_, "showPage", Q_ARG(QVariant, QVariant(key)));
+}
+
+QVariant WindowStage::token(const char* name) const {
+    if (!theme_) {
+        QQmlComponent reader(engine_.get());
+        reader.setData("import QtQml\nimport Tarven.Store\nQtObject { property QtObject theme: Theme }", QUrl());
+        std::unique_ptr<QObject> holder(reader.create());
+        theme_ = holder ? holder->property("theme").value<QObject*>() : nullptr;
+    }
+    return theme_ ? theme_->property(name) : QVariant();
+}
+
+}  // namespace tarven::qt::test

@@ -1,0 +1,57 @@
+// Loads the window the way the program does (the module from the resources,
+// Main by its resource address) with stand-in bridges, offscreen.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+#include "stand_in_store.hpp"
+
+namespace tarven::qt::test {
+
+class WindowStage {
+public:
+    WindowStage();
+    ~WindowStage();
+
+    // Creates Main; null when the window could not be created.
+    QQuickWindow* load();
+
+    QQmlApplicationEngine& engine() { return *engine_; }
+    StandInStore& store() { return store_; }
+    QQuickWindow* window() const { return window_; }
+
+    // The descendant item with this objectName, or null.
+    QQuickItem* item(const QString& objectName) const;
+    // Calls Main's showPage(key).
+    void showPage(const QString& key) const;
+    // The value of a token of the Theme singleton.
+    QVariant token(const char* name) const;
+    // Waits until the window's layouts have been laid out.
+    void settle() const;
+
+private:
+    StandInStore store_;
+    QObject album_;
+    QObject optimize_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    mutable QObject* theme_ = nullptr;
+};
+
+// The item with this objectName in the visual tree under `root`, or null.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
+// Lets the event loop and the animations run until `done` holds or the
+// time is up; true when `done` held.
+template <typename Done>
+bool waitUntil(Done done, int timeoutMs = 3000);
+
+}  // namespace tarven::qt::test
+
+#include "window_stage_wait.hpp"
