@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "bridge_fixture.hpp"
+#include "context_translator.hpp"
 #include "store_bridge_probe.hpp"
 
 namespace tarven::test {
@@ -132,6 +133,10 @@ TEST_F(Bookkeeping, WordsEachStageAndFollowsItsProgress) {
         EXPECT_DOUBLE_EQ(bridge->progress(), c.progress) << c.stage;
     }
     EXPECT_EQ(busyChanged.count(), static_cast<int>(std::size(cases)));
+
+    const qt::test::ContextTranslator translator("QObject");
+    probe.progress(2, 1, 2);
+    EXPECT_EQ(bridge->busyText(), QString("[Downloading %1]").arg("merrin"));
 }
 
 TEST_F(Bookkeeping, DecidesTheLaunchStateFirstMatchWins) {
