@@ -128,8 +128,7 @@ TEST_F(Installs, ACancelBeforeTheCommitLeavesTheModsFolderAlone) {
     EXPECT_EQ(bridge->statusLine(), QString("Cancelling"));
     EXPECT_TRUE(bridge->cancelAvailable()) << "the end of the operation turns it off";
     ASSERT_TRUE(waitIdle(*bridge));
-    EXPECT_NE(bridge->statusLine(), QString("Cancelling"));
-    EXPECT_FALSE(bridge->statusLine().isEmpty());
+    EXPECT_EQ(bridge->statusLine(), QString("Merrin download cancelled. Your mods folder was not touched."));
     EXPECT_EQ(describe(snapshot_of(mods())), describe(before));
 }
 
@@ -167,6 +166,23 @@ TEST_F(Installs, DestroyingTheBridgeDuringADownloadEndsItsThread) {
     EXPECT_LT(clock.elapsed(), 5000) << "a generous bound: only a hang takes this long";
     EXPECT_TRUE(finished.load());
     EXPECT_EQ(describe(snapshot_of(mods())), describe(before));
+}
+
+TEST_F(Installs, DestroyingTheBridgeStopsAReleaseNotesLoad) {
+    auto bridge = readyBridge("list.json");
+    const std::string listPath = "/files/changelog_feed/brands.json";
+    server().set_delay(listPath, 20000);
+    qt::StoreWorker* worker = &StoreBridgeProbe(*bridge).worker();
+    const QString manifestUrl = https("/files/list.json");
+    QMetaObject::invokeMethod(worker, [worker, manifestUrl] {
+        worker->loadChangelog(manifestUrl, "en", {"merrin"});
+    }, Qt::QueuedConnection);
+    ASSERT_TRUE(waitFor([&] { return requestsFor(listPath) == 1; }));
+
+    QElapsedTimer clock;
+    clock.start();
+    bridge.reset();
+    EXPECT_LT(clock.elapsed(), 5000) << "the load gave way instead of waiting for its answer";
 }
 
 }  // namespace
