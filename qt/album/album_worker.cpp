@@ -81,6 +81,9 @@ void AlbumWorker::fetch(const QString& path, qint64 maxBytes, bool picture, Comp
         request.setSslConfiguration(tls);
     }
     QNetworkReply* reply = networkManager()->get(request);
+    // Bounds what the network thread reads ahead of the read handler, so
+    // passing the cap stops the transfer itself, not only its keeping.
+    reply->setReadBufferSize(readAhead);
     (picture ? pictureReplies : dataReplies).insert(reply);
 
     auto body = std::make_shared<QByteArray>();

@@ -41,6 +41,7 @@ public:
     static constexpr qint64 pictureCap = 2097152;
     static constexpr int transferTimeoutMs = 15000;
     static constexpr int picturesAtOnce = 4;
+    static constexpr qint64 readAhead = 1048576;
 
     AlbumWorker(QString cacheFolder, AlbumSite site, qint64 cacheCap, QObject* parent);
     ~AlbumWorker() override;
