@@ -147,6 +147,18 @@ TEST_F(AlbumPicturesTest, CancelledDownloadsAreNeverAnsweredAndAskingAgainDownlo
     EXPECT_EQ(requestsFor(QStringLiteral("oak_log")), 2);
 }
 
+TEST_F(AlbumPicturesTest, DestroyingTheWorkerAnswersNothingAndStartsNoDownload) {
+    server.hold();
+    for (const char* name : {"oak_log", "plank", "stick", "table", "gem"}) worker->requestPicture(name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 4; }, 10000));
+    worker.reset();  // aborts the four; the fifth must not start in their place
+    server.releaseAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, 10000));
+    QTest::qWait(50);
+    EXPECT_TRUE(answers->lines.isEmpty());
+    EXPECT_EQ(server.requests().size(), 4);
+}
+
 TEST_F(AlbumPicturesTest, FixtureSiteAnswersWithTheCacheNotTheFixture) {
     QTemporaryDir site;
     ASSERT_TRUE(makeSiteFiles(site.path()));
