@@ -17,6 +17,7 @@ Hold gate: while <folder>/hold exists, a request waits until the file
 Special paths:
   /huge/...        64 MiB of spaces, written in 64 KiB pieces
   /to-http/<rest>  302 to http://127.0.0.1:<plain port>/<rest>
+  /slow/<ms>/<rest> /<rest>, answered after <ms> milliseconds
 Anything else that names no file is a 404.
 """
 import http.server
@@ -69,6 +70,9 @@ def wait_at_gate(path):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Head and body go out as separate writes; without this each answer on
+    # a kept-alive connection waits for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
@@ -104,6 +108,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
 
     def route(self, path):
+        if path.startswith("/slow/"):
+            _, _, delay, rest = path.split("/", 3)
+            time.sleep(int(delay) / 1000)
+            path = "/" + rest
         if path.startswith("/huge/"):
             piece = b" " * 65536
             self.head(200, 1024 * len(piece))
