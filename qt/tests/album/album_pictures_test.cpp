@@ -120,6 +120,18 @@ TEST_F(AlbumPicturesTest, OnlyPngsWithinTheCapAreCached) {
     EXPECT_EQ(readAll(cachedPicture(QStringLiteral("exact"))), exact);
 }
 
+TEST_F(AlbumPicturesTest, OnlyStatus200Counts) {
+    for (const int status : {200, 203, 404}) {
+        QTemporaryDir cache;
+        AlbumWorker other(cache.path(), AlbumSite{QUrl(server.http(QStringLiteral("/status/%1/").arg(status))), true},
+                          33554432, nullptr);
+        WorkerAnswers otherAnswers(other);
+        other.requestPicture(QStringLiteral("gem"));  // a real PNG body in every case
+        ASSERT_TRUE(otherAnswers.waitForLines(1));
+        EXPECT_EQ(otherAnswers.lines.at(0), status == 200 ? u"ready gem" : u"failed gem") << status;
+    }
+}
+
 TEST_F(AlbumPicturesTest, CachedFileAnswersWithoutARequestEvenWhenNotAPng) {
     QDir().mkpath(cacheFolder() + QStringLiteral("/images"));
     ASSERT_TRUE(writeAll(cachedPicture(QStringLiteral("oak_log")), "not a picture"));

@@ -18,6 +18,7 @@ Special paths:
   /huge/...        64 MiB of spaces, written in 64 KiB pieces
   /to-http/<rest>  302 to http://127.0.0.1:<plain port>/<rest>
   /slow/<ms>/<rest> /<rest>, answered after <ms> milliseconds
+  /status/<n>/<rest> the file /<rest> with the status <n>
 Anything else that names no file is a 404.
 """
 import http.server
@@ -120,13 +121,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             location = "http://127.0.0.1:%d/%s" % (plain_port, path[len("/to-http/"):])
             self.head(302, 0, [("Location", location)])
             return self.write_body(path, [])
+        status = 200
+        if path.startswith("/status/"):
+            _, _, code, rest = path.split("/", 3)
+            status, path = int(code), "/" + rest
         local = os.path.normpath(os.path.join(files, path.lstrip("/")))
         if not local.startswith(files + os.sep) or not os.path.isfile(local):
             self.head(404, 9)
             return self.write_body(path, [b"not here\n"])
         with open(local, "rb") as f:
             data = f.read()
-        self.head(200, len(data))
+        self.head(status, len(data))
         self.write_body(path, [data[i:i + 65536] for i in range(0, len(data), 65536)] or [b""])
 
 
