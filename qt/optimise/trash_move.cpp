@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -53,6 +56,33 @@ bool checkedBelow(const QByteArray& root, const QByteArray& rest) {
     return last_use < static_cast<std::int64_t>(std::time(nullptr)) - unused_days * 86400;
 }
 
+// The Trash's record of where a file came from must hold the path
+// percent-encoded; this Qt writes it as it is, so that a name with "%", a
+// space or a line break would be restored somewhere else. Rewrites the Path=
+// line of the record that belongs to `inTrash`.
+void encodeOriginalPath(const QString& inTrash, const QString& original) {
+    const QFileInfo trashed(inTrash);
+    const QString infoPath =
+        trashed.dir().absoluteFilePath(QStringLiteral("../info/") + trashed.fileName() + QStringLiteral(".trashinfo"));
+    QFile info(infoPath);
+    if (!info.open(QIODevice::ReadOnly)) return;
+    QList<QByteArray> lines = info.readAll().split('\n');
+    info.close();
+    const QByteArray encoded = "Path=" + QFile::encodeName(QFileInfo(original).absoluteFilePath()).toPercentEncoding("/");
+    bool changed = false;
+    for (QByteArray& line : lines) {
+        if (line.startsWith("Path=") && line != encoded) {
+            line = encoded;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    QSaveFile rewritten(infoPath);
+    if (!rewritten.open(QIODevice::WriteOnly)) return;
+    rewritten.write(lines.join('\n'));
+    rewritten.commit();
+}
+
 }  // namespace
 
 bool stillOldScratchFile(const QString& path, const QStringList& roots) {
@@ -69,7 +99,10 @@ int cleanUpWork(const QStringList& paths, const QStringList& roots, const std::a
     int moved = 0;
     for (const QString& path : paths) {
         if (stop.load(std::memory_order_acquire)) break;
-        if (stillOldScratchFile(path, roots) && QFile::moveToTrash(path)) ++moved;
+        QString inTrash;
+        if (!stillOldScratchFile(path, roots) || !QFile::moveToTrash(path, &inTrash)) continue;
+        ++moved;
+        encodeOriginalPath(inTrash, path);
     }
     return moved;
 }
