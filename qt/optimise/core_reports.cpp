@@ -3,9 +3,20 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <limits>
+
 #include "core_host/core_results.hpp"
 
 namespace tarven::qt {
+
+qint64 jsonInteger(const QJsonValue& value) {
+    // Beyond these, a double does not fit: converting it would be undefined.
+    constexpr double above = 9223372036854775808.0;
+    const double number = value.toDouble();
+    if (number >= above) return std::numeric_limits<qint64>::max();
+    if (number < -above) return std::numeric_limits<qint64>::min();
+    return value.toInteger(static_cast<qint64>(number));
+}
 
 QJsonObject readCoreJson(CoreReport report) {
     tarven_buffer buffer{nullptr, 0};
@@ -17,7 +28,7 @@ QJsonObject readCoreJson(CoreReport report) {
 
 qint64 readAvailableMemory() {
     const QJsonValue available = readCoreJson(&tarven_sys_memory_report_json).value(QStringLiteral("available"));
-    return available.isDouble() ? available.toInteger(static_cast<qint64>(available.toDouble())) : -1;
+    return available.isDouble() ? jsonInteger(available) : -1;
 }
 
 QString outcomeWord(int status) {

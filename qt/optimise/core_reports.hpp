@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,10 @@ namespace tarven::qt {
 
 // One report entry point: fills the buffer, returns a status.
 using CoreReport = int (*)(tarven_buffer*, tarven_error*);
+
+// A JSON number as a signed 64-bit integer, held to that range; 0 for
+// anything that is no number.
+qint64 jsonInteger(const QJsonValue& value);
 
 // The report as a JSON object; an empty object when the entry point fails or
 // its text is no JSON object.

@@ -22,8 +22,6 @@ namespace {
 // How long the destructor waits for running tasks to stop.
 constexpr std::chrono::milliseconds shutdown_limit{5000};
 
-qint64 numberOf(const QJsonValue& value) { return value.toInteger(static_cast<qint64>(value.toDouble())); }
-
 QList<qint64> pidList(const QVariantList& values) {
     QList<qint64> pids;
     pids.reserve(values.size());
@@ -157,11 +155,11 @@ QString OptimizeBridge::bytes(qlonglong value) const {
 void OptimizeBridge::applyProcesses(const QJsonObject& report) {
     const QVariantList processes = report.value(QStringLiteral("processes")).toArray().toVariantList();
     paused_.clear();
-    for (const QJsonValue pid : report.value(QStringLiteral("paused")).toArray()) paused_.insert(numberOf(pid));
+    for (const QJsonValue pid : report.value(QStringLiteral("paused")).toArray()) paused_.insert(jsonInteger(pid));
     const QJsonValue front = report.value(QStringLiteral("front"));
     const QJsonValue focus = report.value(QStringLiteral("focus"));
-    frontPid_ = front.isDouble() ? numberOf(front) : -1;
-    focusPid_ = focus.isDouble() ? numberOf(focus) : -1;
+    frontPid_ = front.isDouble() ? jsonInteger(front) : -1;
+    focusPid_ = focus.isDouble() ? jsonInteger(focus) : -1;
     rows_ = buildRows(processes, paused_, frontPid_);
     apps_ = buildApps(processes);
     emit processesChanged();
@@ -175,9 +173,9 @@ void OptimizeBridge::applyScratch(const QJsonObject& report) {
         oldFiles_ = -1;
         oldPaths_.clear();
     } else {
-        scratchBytes_ = numberOf(report.value(QStringLiteral("bytes")));
-        oldBytes_ = numberOf(report.value(QStringLiteral("old_bytes")));
-        oldFiles_ = numberOf(report.value(QStringLiteral("old_files")));
+        scratchBytes_ = jsonInteger(report.value(QStringLiteral("bytes")));
+        oldBytes_ = jsonInteger(report.value(QStringLiteral("old_bytes")));
+        oldFiles_ = jsonInteger(report.value(QStringLiteral("old_files")));
         oldPaths_.clear();
         for (const QJsonValue path : report.value(QStringLiteral("old_paths")).toArray()) {
             oldPaths_.append(path.toString());

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../album/qstring_printer.hpp"
+#include "optimise/core_reports.hpp"
 #include "optimise/optimize_bridge.hpp"
 
 namespace {
@@ -148,6 +151,23 @@ TEST(ProcessRows, ANewReportReplacesTheOldOneButKeepsTheChoice) {
     EXPECT_EQ(bridge.workPid(), -1);
     bridge.applyProcesses(QJsonDocument::fromJson(R"({"processes":[{"pid":80,"app":"A"}]})").object());
     EXPECT_EQ(bridge.workPid(), 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProcessRows, ReportNumbersAsIntegers) {
+    const QJsonObject numbers = QJsonDocument::fromJson(
+        R"({"small":5,"exact":9007199254740993,"huge":1e300,"tiny":-1e300,"null":null,"text":"7"})").object();
+    using tarven::qt::jsonInteger;
+    EXPECT_EQ(jsonInteger(numbers.value("small")), 5);
+    EXPECT_EQ(jsonInteger(numbers.value("exact")), 9007199254740993LL);
+    EXPECT_EQ(jsonInteger(numbers.value("huge")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(jsonInteger(numbers.value("tiny")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(jsonInteger(numbers.value("null")), 0);
+    EXPECT_EQ(jsonInteger(numbers.value("missing")), 0);
+    EXPECT_EQ(jsonInteger(numbers.value("text")), 0);
 }
 
 }  // namespace
