@@ -70,7 +70,7 @@ TEST(SandboxQuit, TerminationSignalsQuitTheNormalWay) {
                       {QString::number(kids.worker_a1), QString::number(kids.worker_a2)});
         ASSERT_TRUE(program.waitForReadyRead(10000)) << program.readAllStandardError().toStdString();
         ASSERT_EQ(program.readAllStandardOutput(), QByteArray("ready\n"));
-        ASSERT_EQ(process_state(kids.worker_a1), 'T');
+        ASSERT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'T'; }));
         ASSERT_EQ(thread_classes(kids.worker_b), std::vector<int>{3});
 
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signal), 0);

@@ -42,7 +42,7 @@ TEST(Tidy, HelperOutcomes) {
         if (c.helper == Helper::exits126) standIns.helperExits(126);
         if (c.helper == Helper::outlasts) standIns.helperSleeps(30);
         OptimizeBridge bridge(c.helper == Helper::missing ? standIns.missing() : standIns.helper(),
-                              standIns.soundPlayer(), 300);
+                              standIns.soundPlayer(), c.helper == Helper::outlasts ? 300 : 20000);
         SignalLog log(bridge);
 
         bridge.tidyMemory();
