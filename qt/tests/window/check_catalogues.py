@@ -32,7 +32,10 @@ KEPT_IN_ENGLISH = {
 }
 # Messages per context in each of the twelve, and in English, for the
 # contexts whose texts are in place. The others join when their pages do.
-COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0)}
+COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0),
+          "OptimizePage": (35, 35), "AlbumPage": (12, 0)}
+# Translations pinned word for word.
+PINNED = {("ja", "AlbumPage", "%1 recipes"): "%1 件のレシピ"}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
 SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch"]
 
@@ -58,6 +61,9 @@ def check_catalogue(root, code, problems):
     for context, source, text, kind in messages(path):
         total[context] += 1
         where = f"{code} {context} {source!r}"
+        pinned = PINNED.get((code, context, source))
+        if pinned is not None and text != pinned:
+            problems.append(f"{where}: must read {pinned!r}")
         if code == "en":
             identity = (context, source) in ENGLISH_IDENTITIES or context == "OptimizePage"
             if identity and (kind is not None or text != source):

@@ -34,6 +34,14 @@ WindowStage::WindowStage() : engine_(std::make_unique<QQmlApplicationEngine>()) 
 
 WindowStage::~WindowStage() { engine_.reset(); }
 
+void WindowStage::publishAlbum(QObject* album) {
+    engine_->rootContext()->setContextProperty(QStringLiteral("album"), album);
+}
+
+void WindowStage::publishOptimize(QObject* optimize) {
+    engine_->rootContext()->setContextProperty(QStringLiteral("optimize"), optimize);
+}
+
 QQuickWindow* WindowStage::load() {
     engine_->load(mainDocument);
     const auto roots = engine_->rootObjects();

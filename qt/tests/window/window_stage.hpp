@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include "stand_in_album.hpp"
+#include "stand_in_optimize.hpp"
 #include "stand_in_store.hpp"
 
 namespace tarven::qt::test {
@@ -24,6 +26,12 @@ public:
 
     QQmlApplicationEngine& engine() { return *engine_; }
     StandInStore& store() { return store_; }
+    StandInAlbum& album() { return album_; }
+    StandInOptimize& optimize() { return optimize_; }
+    // Publishes another object as `album` or `optimize` (a real bridge);
+    // call before load().
+    void publishAlbum(QObject* album);
+    void publishOptimize(QObject* optimize);
     QQuickWindow* window() const { return window_; }
 
     // The descendant item with this objectName, or null.
@@ -37,8 +45,8 @@ public:
 
 private:
     StandInStore store_;
-    QObject album_;
-    QObject optimize_;
+    StandInAlbum album_;
+    StandInOptimize optimize_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     mutable QObject* theme_ = nullptr;

@@ -1,0 +1,59 @@
+// A stand-in for the album bridge with the members the Album page binds to,
+// named and announced as the real bridge's are, and no tiles. Tests set its
+// state directly and read back the calls the page made, in order.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace tarven::qt::test {
+
+class StandInAlbum : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString state MEMBER state NOTIFY stateChanged)
+    Q_PROPERTY(QObject* cards READ cards CONSTANT)
+    Q_PROPERTY(QVariantList chips MEMBER chips NOTIFY chipsChanged)
+    Q_PROPERTY(int activeCategory MEMBER activeCategory NOTIFY filterChanged)
+    Q_PROPERTY(int count MEMBER count NOTIFY filterChanged)
+    Q_PROPERTY(bool hasRecipes MEMBER hasRecipes NOTIFY stateChanged)
+    Q_PROPERTY(int selectedCard MEMBER selectedCard NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantMap selected MEMBER selected NOTIFY selectionChanged)
+
+public:
+    using QObject::QObject;
+
+    QObject* cards() const { return nullptr; }
+    // Shows `card` as the chosen recipe (selectedCard 0).
+    void choose(const QVariantMap& card);
+    void announce();
+
+    // One line per call: "start", "setQuery ab", "setCategory -1", "select 3".
+    QStringList calls;
+
+    QString state = QStringLiteral("idle");
+    QVariantList chips;
+    int activeCategory = -1;
+    int count = 0;
+    bool hasRecipes = false;
+    int selectedCard = -1;
+    QVariantMap selected;
+
+    Q_INVOKABLE void start() { calls << QStringLiteral("start"); }
+    Q_INVOKABLE void cancel() { calls << QStringLiteral("cancel"); }
+    Q_INVOKABLE void setQuery(const QString& text) { calls << QStringLiteral("setQuery ") + text; }
+    Q_INVOKABLE void setCategory(int category) { calls << QStringLiteral("setCategory %1").arg(category); }
+    Q_INVOKABLE void select(int row) { calls << QStringLiteral("select %1").arg(row); }
+    Q_INVOKABLE void clearSelection() { calls << QStringLiteral("clearSelection"); }
+    Q_INVOKABLE void requestPicture(const QString& texture) { calls << QStringLiteral("requestPicture ") + texture; }
+
+signals:
+    void stateChanged();
+    void chipsChanged();
+    void filterChanged();
+    void selectionChanged();
+};
+
+}  // namespace tarven::qt::test
