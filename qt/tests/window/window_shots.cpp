@@ -1,17 +1,24 @@
-// Saves the window of every page as a PNG in dark, light and Arabic (dark),
+// Saves the window of every page as a PNG in dark, light, Arabic (dark) and
+// Japanese (light), each Optimize tab and the album's card modes at the
+// default and the minimum width,
 // plus one with a running task per variant, for a person to look at, and
 // checks each image the way a smoke run would: window size, the canvas
 // colour in the bottom-left corner, not blank, and the sidebar's side.
 //
 // Usage: tarven_window_shots <output folder>
 #include <cstdio>
+#include <memory>
 
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
+#include "album/album_bridge.hpp"
+#include "album/album_site.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
@@ -41,19 +48,48 @@ double busyness(const QImage& image, int left) {
     return spread;
 }
 
-QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar) {
+// `sideKnown`: the page is quiet enough that the sidebar's band is the busier.
+QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, QSize size,
+                       bool sideKnown) {
     QStringList problems;
-    if (image.size() != QSize(1000, 660)) problems << QString("size %1x%2").arg(image.width()).arg(image.height());
+    if (image.size() != size) problems << QString("size %1x%2").arg(image.width()).arg(image.height());
     if (!taskBar && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
         problems << "corner " + image.pixelColor(4, 656).name() + " is not the canvas " + canvas.name();
-    const double left = busyness(image, 0), right = busyness(image, 800);
+    const double left = busyness(image, 0), right = busyness(image, size.width() - 200);
     if (std::max(left, right) < 1.0) problems << "blank";
-    if (rtl ? right <= left : left <= right) problems << "the sidebar is on the wrong side";
+    if (sideKnown && (rtl ? right <= left : left <= right)) problems << "the sidebar is on the wrong side";
     return problems;
 }
 
-bool shoot(const Variant& variant, const QDir& folder) {
+// Background programs, a chosen work and known numbers for the Optimize page.
+void fillOptimize(tarven::qt::test::StandInOptimize& optimize) {
+    auto row = [](const char* id, const char* app, QVariantList pids, qlonglong rss, bool paused) {
+        return QVariantMap{{"id", id}, {"name", id}, {"app", app}, {"pids", pids}, {"rss", rss}, {"paused", paused}};
+    };
+    optimize.available = 6'845'104'128;
+    optimize.freed = 0;
+    optimize.rows = {row("Chromium Web Browser With A Long Name", "Chromium Web Browser With A Long Name",
+                         {101, 102, 103}, 1'288'490'188, false),
+                     row("#4242", "", {4242}, -1, false), row("Music", "Music", {77}, 90'000'000, true)};
+    optimize.apps = {QVariantMap{{"app", "Minecraft"}, {"pid", qlonglong(900)}},
+                     QVariantMap{{"app", "Music"}, {"pid", qlonglong(77)}}};
+    optimize.workPid = 900;
+    optimize.workName = "Minecraft";
+    optimize.scratchBytes = 734'003'200;
+    optimize.oldBytes = 52'428'800;
+    optimize.oldFiles = 31;
+    optimize.outcome = "moved";
+    optimize.movedCount = 31;
+    optimize.announce();
+}
+
+bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite) {
+    QTemporaryDir albumData;
+    tarven::qt::AlbumBridge album(albumData.path(), tarven::qt::album::fixtureAlbumSite(albumSite));
+    album.setLanguage(variant.language);
     WindowStage stage;
+    stage.publishAlbum(&album);
+    fillOptimize(stage.optimize());
     stage.store().setAppearance(variant.appearance);
     stage.store().applyLanguage(variant.language);
     QQuickWindow* window = stage.load();
@@ -65,10 +101,11 @@ bool shoot(const Variant& variant, const QDir& folder) {
     QQuickItem* pill = tarven::qt::test::findItem(stage.item("sidebar"), "pill");
     const QColor canvas = stage.token("canvas").value<QColor>();
     bool good = true;
-    auto save = [&](const QString& name) {
+    auto save = [&](const QString& name, bool sideKnown = true) {
         const QImage image = tarven::qt::test::grabSettled(window);
         const QString path = folder.filePath(QString("%1-%2.png").arg(variant.name, name));
-        const QStringList problems = problemsOf(image, canvas, stage.store().rtl(), name == "task");
+        const QStringList problems =
+            problemsOf(image, canvas, stage.store().rtl(), name == "task", QSize(window->width(), 660), sideKnown);
         if (!image.save(path)) good = false;
         for (const QString& problem : problems) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
         good = good && problems.isEmpty();
@@ -80,6 +117,35 @@ bool shoot(const Variant& variant, const QDir& folder) {
         tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * index++, 4000, 0.5);
         save(key);
     }
+    // Each Optimize tab, then the album's card modes, wide and narrow.
+    stage.showPage("optimize");
+    QQuickItem* optimizePage = stage.item("pageStack")->childItems().at(5);
+    for (int tab = 0; tab < 4; ++tab) {
+        optimizePage->setProperty("tab", tab);
+        stage.settle();
+        save(QString("optimize-tab%1").arg(tab), false);
+    }
+    stage.showPage("album");
+    if (!QTest::qWaitFor([&] { return album.state() == "ready"; }, 10000)) {
+        std::fprintf(stderr, "%s: the album did not load\n", variant.name);
+        good = false;
+    }
+    const char* const modes[] = {"crafting", "obtain", "none"};
+    for (int width : {1000, 760}) {
+        window->setWidth(width);
+        // The fixture's first three cards, one per brand, lie at rows 0, 10 and 20.
+        for (int card = 0; card < 3; ++card) {
+            album.select(card * 10);
+            QTest::qWait(300);  // the pictures arrive from the worker
+            stage.settle();
+            save(QString("album-%1-%2").arg(modes[card]).arg(width), false);
+        }
+        album.clearSelection();
+        stage.settle();
+        save(QString("album-%1").arg(width), false);
+    }
+    window->setWidth(1000);
+    stage.settle();
     stage.showPage("discover");
     tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 0.0, 4000, 0.5);
     stage.store().setBusy(true, "Installing merrin", true);
@@ -101,8 +167,11 @@ int main(int argc, char** argv) {
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) return 2;
-    const Variant variants[] = {{"dark", "dark", "en"}, {"light", "light", "en"}, {"arabic", "dark", "ar"}};
+    QTemporaryDir albumSite;
+    if (QProcess::execute("python3", {TARVEN_ALBUM_FIXTURE_SCRIPT, albumSite.path(), "40"}) != 0) return 2;
+    const Variant variants[] = {
+        {"dark", "dark", "en"}, {"light", "light", "en"}, {"arabic", "dark", "ar"}, {"japanese", "light", "ja"}};
     bool good = true;
-    for (const Variant& variant : variants) good = shoot(variant, folder) && good;
+    for (const Variant& variant : variants) good = shoot(variant, folder, albumSite.path()) && good;
     return good ? 0 : 1;
 }
