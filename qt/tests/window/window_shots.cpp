@@ -119,6 +119,7 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
     }
     // Each Optimize tab, then the album's card modes, wide and narrow.
     stage.showPage("optimize");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 5, 4000, 0.5);
     QQuickItem* optimizePage = stage.item("pageStack")->childItems().at(5);
     for (int tab = 0; tab < 4; ++tab) {
         optimizePage->setProperty("tab", tab);
@@ -126,6 +127,7 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
         save(QString("optimize-tab%1").arg(tab), false);
     }
     stage.showPage("album");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 6, 4000, 0.5);
     if (!QTest::qWaitFor([&] { return album.state() == "ready"; }, 10000)) {
         std::fprintf(stderr, "%s: the album did not load\n", variant.name);
         good = false;
