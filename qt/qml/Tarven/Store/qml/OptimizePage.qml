@@ -12,7 +12,9 @@ Item {
     property int tab: 0
     // Ticked row ids; always replaced whole so that every binding re-reads it.
     property var picked: ({})
-    readonly property bool active: StackLayout.isCurrentItem
+    // The stack shows only its current page, so being visible is being
+    // current; Qt 6.4 never frees StackLayout's attached object.
+    readonly property bool active: visible
 
     function shown(value) {
         return value < 0 ? qsTr("Unmeasured") : optimize.bytes(value)
@@ -261,6 +263,16 @@ Item {
                             enabled: !optimize.focusing
                             // Counted in so that a new list of apps places the selection again.
                             currentIndex: count >= 0 ? indexOfValue(optimize.workPid) : -1
+                            // Drawn as text: Qt 6.4 keeps the style's arrow image
+                            // in a cache that is never freed.
+                            indicator: Text {
+                                x: chooser.mirrored ? chooser.padding : chooser.width - width - chooser.padding
+                                y: (chooser.height - height) / 2
+                                textFormat: Text.PlainText
+                                text: "▾"
+                                color: chooser.palette.buttonText
+                                font.pixelSize: 14
+                            }
                             onActivated: (index) => {
                                 optimize.chooseWork(valueAt(index))
                                 // The activation assigned the index; it follows the bridge again.
