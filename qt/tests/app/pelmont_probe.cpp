@@ -42,6 +42,7 @@ QJsonObject look(const StartedProgram& started) {
         {"busy", started.store.busy()},
         {"statusLine", started.store.statusLine()},
         {"brandListLoaded", started.store.brandListLoaded()},
+        {"catalogCount", QJsonValue::fromVariant(started.store.catalog()->property("totalCount"))},
     };
 }
 

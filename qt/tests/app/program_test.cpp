@@ -28,13 +28,16 @@ TEST(Program, HelpListsTheSevenOptionsInOrderAndNoVersion) {
         "--manifest-file <file>", "Read the brand list from this file (development).",
         "--appearance <choice>", "Palette: system, dark or light.",
         "--language <code>", "Language code, one the core ships (for example en, ja, ar).",
-        "--page <page>", "Open this page first: discover, product, arcade, library, updates, tools, album,",
+        "--page <page>", "Open this page first: discover, product, arcade, library, updates, tools, album, brands, agent, studio or "
+        "settings.",
         "--window <size>", "Window size for the smoke frame, WIDTHxHEIGHT (development).",
         "--smoke <png>", "Render the first frame to this PNG and quit.",
     };
+    // Qt wraps the help texts; compare with the white space folded.
+    const QString help = run.out.simplified();
     qsizetype at = 0;
     for (const char* line : lines) {
-        const qsizetype found = run.out.indexOf(QString::fromUtf8(line), at);
+        const qsizetype found = help.indexOf(QString::fromUtf8(line), at);
         EXPECT_GE(found, at) << line << "\n" << run.out.toStdString();
         if (found >= 0) at = found;
     }
@@ -167,9 +170,11 @@ TEST(Probe, SmokeOpensTheProductAndSelectsTheAlbumRow) {
     home.environment().insert("TARVEN_ALBUM_SELECT", "3");
     home.environment().insert("TARVEN_ALBUM_FIXTURE", "rel/site");
     QJsonObject look;
-    const ProgramRun run = home.probe(
-        {"--data-dir", home.path("data"), "--page", "product", "--smoke", home.path("shot.png")}, look);
+    const ProgramRun run = home.probe({"--data-dir", home.path("data"), "--manifest-file", TARVEN_SAMPLE_PRODUCTS,
+                                       "--page", "product", "--smoke", home.path("shot.png")},
+                                      look);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GT(look["catalogCount"].toInt(), 0);
     EXPECT_EQ(look["productRow"].toInt(-1), 0);
     EXPECT_EQ(look["albumRow"].toInt(), 3);
     EXPECT_EQ(look["albumSite"].toString(), QUrl::fromLocalFile(home.path("work/rel/site") + "/").toString());
