@@ -13,12 +13,13 @@
 #include <QVariant>
 #include <memory>
 
-#include "app/album_site.hpp"
+#include "album/album_bridge.hpp"
+#include "album/album_site.hpp"
 #include "app/command_line.hpp"
+#include "app/optimize_bridge_stand_in.hpp"
 #include "app/saved_choices.hpp"
 #include "app/settings_migration.hpp"
 #include "app/smoke_rule.hpp"
-#include "app/stand_in_bridges.hpp"
 #include "app/start_marker.hpp"
 #include "desktop_scheme.hpp"
 #include "models/brand_filter.hpp"
@@ -55,10 +56,13 @@ void markStart(const QString& dataFolder) {
     removeOldStartMarkers(dataFolder, kMarkerVersion);
 }
 
-void resizeWindow(QObject* root, const QString& value) {
+void resizeWindow(QObject* root, const QString& value, StartRecord& record) {
     auto* window = qobject_cast<QQuickWindow*>(root);
     if (value.isEmpty() || !window) return;
-    if (const std::optional<QSize> size = parseWindowSize(value)) window->resize(*size);
+    if (const std::optional<QSize> size = parseWindowSize(value)) {
+        window->resize(*size);
+        record.windowSize = *size;
+    }
 }
 
 // Saves the window's current frame to `path`; false when it could not.
@@ -70,17 +74,20 @@ bool saveFrame(QObject* root, const QString& path) {
 // Every 100 ms until the store has settled: opens the first product or
 // selects the album row when asked, then saves the frame and ends the loop.
 void startSmokeRun(QGuiApplication& application, QQmlApplicationEngine& engine, StoreBridge& store,
-                   AlbumBridge& album, const QString& imagePath, const QString& page) {
+                   AlbumBridge& album, const QString& imagePath, const QString& page, StartRecord& record) {
     auto* timer = new QTimer(&application);
     timer->setInterval(100);
     const bool productPage = page.toLower() == QLatin1String("product");
     const int albumRow = albumRowFrom(qEnvironmentVariable("TARVEN_ALBUM_SELECT"));
     auto counters = std::make_shared<SmokeCounters>();
-    QObject::connect(timer, &QTimer::timeout, &application, [&engine, &store, &album, timer, imagePath, productPage,
-                                                           albumRow, counters] {
+    QObject::connect(timer, &QTimer::timeout, &application, [&engine, &store, &album, &record, timer, imagePath,
+                                                           productPage, albumRow, counters] {
         const SmokeActions actions = smokeTick(*counters, store.busy(), productPage, albumRow);
         QObject* root = engine.rootObjects().value(0);
-        if (actions.selectAlbumRow) album.select(albumRow);
+        if (actions.selectAlbumRow) {
+            album.select(albumRow);
+            record.albumRow = albumRow;
+        }
         if (actions.openProduct && root) {
             if (QObject* discover = root->findChild<QObject*>(QStringLiteral("discoverPage")))
                 discover->setProperty("productRow", 0);
@@ -106,25 +113,30 @@ int runProgram(int argc, char** argv, const ProgramSeams* seams) {
     const QString dataFolder = settleDataFolder(options.dataDir);
     markStart(dataFolder);
 
+    StartRecord record;
     const QString manifestFile = optionOrEnvironment(options.manifestFile, "TARVEN_NEXT_MANIFEST_FILE");
     StoreBridge store(dataFolder, manifestFile, nullptr);
 
-    QString appearance = optionOrEnvironment(options.appearance, "TARVEN_NEXT_APPEARANCE");
-    if (appearance.isEmpty()) appearance = savedAppearance(dataFolder);
-    store.setAppearance(appearance);
-    QString language = optionOrEnvironment(options.language, "TARVEN_NEXT_LANGUAGE");
-    if (language.isEmpty()) language = savedLanguage(dataFolder);
-    store.applyLanguage(language);
+    record.appearance = optionOrEnvironment(options.appearance, "TARVEN_NEXT_APPEARANCE");
+    if (record.appearance.isEmpty()) record.appearance = savedAppearance(dataFolder);
+    store.setAppearance(record.appearance);
+    record.language = optionOrEnvironment(options.language, "TARVEN_NEXT_LANGUAGE");
+    if (record.language.isEmpty()) record.language = savedLanguage(dataFolder);
+    store.applyLanguage(record.language);
 
     qmlRegisterType<BrandFilter>("Tarven.Store", 1, 0, "BrandFilter");
     DesktopScheme::registerInModule();
 
     const album::AlbumSite site = album::fixtureAlbumSite(qEnvironmentVariable("TARVEN_ALBUM_FIXTURE"));
+    record.albumSite = site.url;
+    record.albumInsecure = site.allowInsecure;
     AlbumBridge album(dataFolder, site);
-    album.setLanguage(store.language());
-    QObject::connect(&store, &StoreBridge::languageChanged, &album, [&store, &album] {
+    const auto followStoreLanguage = [&store, &album, &record] {
+        record.albumLanguage = store.language();
         album.setLanguage(store.language());
-    });
+    };
+    followStoreLanguage();
+    QObject::connect(&store, &StoreBridge::languageChanged, &album, followStoreLanguage);
 
     OptimizeBridge optimize;
 
@@ -146,12 +158,13 @@ int runProgram(int argc, char** argv, const ProgramSeams* seams) {
     if (seams && !seams->caBundlePath.isEmpty()) store.setCaBundlePathForTesting(seams->caBundlePath);
     store.start();
 
-    const QString pageKey = firstPageKey(options.page);
-    QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QVariant(pageKey)));
-    resizeWindow(root, options.window);
-    if (!options.smoke.isEmpty()) startSmokeRun(application, engine, store, album, options.smoke, options.page);
+    record.pageKey = firstPageKey(options.page);
+    QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QVariant(record.pageKey)));
+    resizeWindow(root, options.window, record);
+    if (!options.smoke.isEmpty())
+        startSmokeRun(application, engine, store, album, options.smoke, options.page, record);
 
-    if (seams && seams->beforeEventLoop) seams->beforeEventLoop({application, engine, root, store, album, pageKey, appearance, language});
+    if (seams && seams->beforeEventLoop) seams->beforeEventLoop({application, engine, root, store, album, record});
     return QGuiApplication::exec();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -19,6 +20,19 @@ namespace tarven::qt {
 class AlbumBridge;
 class StoreBridge;
 
+// What the start-up asked of the window and the bridges, kept up to date
+// while the program runs.
+struct StartRecord {
+    QString appearance;  // handed to the store, before its own rules
+    QString language;
+    QUrl albumSite;
+    bool albumInsecure = false;
+    QString albumLanguage;  // the last language handed to the album
+    QString pageKey;        // what showPage was asked
+    QSize windowSize;       // what --window resized the window to; invalid when not
+    int albumRow = -1;      // the row a smoke run selected
+};
+
 // What the program has made, shown to a probe just before the event loop.
 struct StartedProgram {
     QGuiApplication& application;
@@ -26,9 +40,7 @@ struct StartedProgram {
     QObject* window;  // the first root object
     StoreBridge& store;
     AlbumBridge& album;
-    QString pageKey;     // what showPage was asked
-    QString appearance;  // what the store was handed, before its own rules
-    QString language;
+    const StartRecord& record;
 };
 
 struct ProgramSeams {

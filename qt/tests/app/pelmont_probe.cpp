@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "app/program.hpp"
-#include "app/stand_in_bridges.hpp"
+#include "album/album_bridge.hpp"
 #include "store/store_bridge.hpp"
 
 namespace {
@@ -27,16 +27,17 @@ QJsonValue propertyOf(QObject* root, const char* objectName, const char* propert
 QJsonObject look(const StartedProgram& started) {
     auto* window = qobject_cast<QQuickWindow*>(started.window);
     return {
-        {"page", started.pageKey},
+        {"page", started.record.pageKey},
         {"pageIndex", propertyOf(started.window, "pageStack", "currentIndex")},
         {"productRow", propertyOf(started.window, "discoverPage", "productRow")},
-        {"appearance", started.appearance},
-        {"language", started.language},
+        {"appearance", started.record.appearance},
+        {"language", started.record.language},
+        {"storeAppearance", started.store.appearance()},
         {"storeLanguage", started.store.language()},
-        {"albumLanguage", started.album.language()},
-        {"albumRow", started.album.selectedCard()},
-        {"albumSite", started.album.site().url.toString()},
-        {"albumInsecure", started.album.site().allowInsecure},
+        {"albumLanguage", started.record.albumLanguage},
+        {"albumRow", started.record.albumRow},
+        {"albumSite", started.record.albumSite.toString()},
+        {"albumInsecure", started.record.albumInsecure},
         {"width", window ? window->width() : -1},
         {"height", window ? window->height() : -1},
         {"busy", started.store.busy()},

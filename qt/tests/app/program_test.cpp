@@ -103,6 +103,7 @@ TEST(Probe, AWindowThatCannotBeCreatedEndsWithOne) {
     QJsonObject look;
     const ProgramRun run = home.probe({"--data-dir", home.path("data")}, look);
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("NoSuchTypeAnywhere")) << run.err.toStdString();
     EXPECT_TRUE(look.isEmpty());  // the event loop never ran
 }
 
