@@ -56,6 +56,12 @@ void watch(const StartedProgram& started) {
                              if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(look(started)).toJson());
                          });
     }
+    // A document loaded once the loop runs; a broken one must end the loop.
+    const QUrl later(qEnvironmentVariable("TARVEN_PROBE_LOAD_LATER"));
+    if (!later.isEmpty()) {
+        QQmlApplicationEngine* engine = &started.engine;
+        QTimer::singleShot(0, engine, [engine, later] { engine->load(later); });
+    }
     bool timed = false;
     const int quitAfter = qEnvironmentVariableIntValue("TARVEN_PROBE_QUIT_MS", &timed);
     if (timed) QTimer::singleShot(quitAfter, &started.application, &QCoreApplication::quit);

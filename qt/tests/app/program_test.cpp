@@ -107,6 +107,16 @@ TEST(Probe, AWindowThatCannotBeCreatedEndsWithOne) {
     EXPECT_TRUE(look.isEmpty());  // the event loop never ran
 }
 
+TEST(Probe, AWindowThatFailsWhileTheLoopRunsEndsItWithOne) {
+    ProgramHome home;
+    home.environment().insert("TARVEN_PROBE_LOAD_LATER", QUrl::fromLocalFile(TARVEN_BROKEN_MAIN).toString());
+    home.environment().insert("TARVEN_PROBE_QUIT_MS", "20000");
+    QJsonObject look;
+    const ProgramRun run = home.probe({"--data-dir", home.path("data")}, look);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_FALSE(look.isEmpty());  // the loop ran, and ended early
+}
+
 struct ChoiceCase {
     const char* name;
     QStringList arguments;
