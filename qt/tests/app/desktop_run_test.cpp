@@ -30,11 +30,14 @@ class Desktop : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.started());
-        server.add_file("manifest.json", readAll(TARVEN_SAMPLE_PRODUCTS).toStdString());
+        server.add_file("manifest.json", readAll(TARVEN_SAMPLE_FOLDER "/product-list.json").toStdString());
         const QString address = QString::fromStdString(server.https("/files/manifest.json"));
         writeFile(home.path("data/launcher-config.json"),
                   QStringLiteral(R"({"manifest_url":"%1","language":"ja"})").arg(address).toUtf8());
         home.environment().insert("TARVEN_PROBE_CA", QString::fromStdString(server.certificate()));
+        // The list and the release notes come from the local server here.
+        home.environment().remove("TARVEN_NEXT_MANIFEST_FILE");
+        home.environment().remove("TARVEN_CHANGELOG_FIXTURE");
     }
 
     bool requested(const std::string& path) const {

@@ -21,6 +21,8 @@ ProgramHome::ProgramHome() : environment_(QProcessEnvironment::systemEnvironment
     environment_.insert("QT_QPA_PLATFORM", "offscreen");
     environment_.insert("QT_QUICK_BACKEND", "software");
     environment_.insert("QT_SCALE_FACTOR", "1");
+    environment_.insert("TARVEN_NEXT_MANIFEST_FILE", TARVEN_SAMPLE_FOLDER "/product-list.json");
+    environment_.insert("TARVEN_CHANGELOG_FIXTURE", TARVEN_SAMPLE_FOLDER "/release-notes");
 }
 
 ProgramRun ProgramHome::run(const QString& program, const QStringList& arguments, int timeoutMs) const {

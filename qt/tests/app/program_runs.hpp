@@ -1,6 +1,8 @@
 // Runs the program (or its probe) as a child process in a private home, data
 // home and working folder, offscreen, with none of the program's variables
-// inherited, and collects what it said.
+// inherited, and collects what it said. Unless a test says otherwise the
+// product list and the release notes are the repository's samples, so that
+// no run reaches for the built-in update address.
 #pragma once
 
 #include <QJsonObject>

@@ -181,7 +181,7 @@ TEST(Probe, SmokeOpensTheProductAndSelectsTheAlbumRow) {
     home.environment().insert("TARVEN_ALBUM_SELECT", "3");
     home.environment().insert("TARVEN_ALBUM_FIXTURE", "rel/site");
     QJsonObject look;
-    const ProgramRun run = home.probe({"--data-dir", home.path("data"), "--manifest-file", TARVEN_SAMPLE_PRODUCTS,
+    const ProgramRun run = home.probe({"--data-dir", home.path("data"), "--manifest-file", TARVEN_SAMPLE_FOLDER "/product-list.json",
                                        "--page", "product", "--smoke", home.path("shot.png")},
                                       look);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
