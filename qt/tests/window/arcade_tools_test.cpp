@@ -158,6 +158,9 @@ TEST(ToolsPage, ShowsThreeRowsInOrderAndCallsNothing) {
         EXPECT_EQ(stage.text("toolName", rows[i]), names[i]);
         EXPECT_EQ(stage.text("toolDetail", rows[i]), QString::fromUtf8(details[i]));
         EXPECT_EQ(stage.text("mark", rows[i]), "In Entwicklung");
+        QQuickItem* mark = stage.parts("mark", rows[i]).first();
+        EXPECT_NEAR(mark->mapToItem(rows[i], QPointF(mark->width(), 0)).x(), rows[i]->width() - 18, 0.5)
+            << "the mark sits at the row's end";
         stage.click(rows[i]);
     }
     stage.click(stage.page());

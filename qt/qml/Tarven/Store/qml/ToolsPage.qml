@@ -49,12 +49,16 @@ Item {
                     anchors.margins: 18
                     spacing: 16
 
+                    // The texts fill the column so that it can take the free width and
+                    // push the mark to the row's end; they still draw at their own width.
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
 
                         Text {
                             objectName: "toolName"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             textFormat: Text.PlainText
                             text: row.modelData.name
                             color: Theme.text
@@ -63,6 +67,8 @@ Item {
                         }
                         Text {
                             objectName: "toolDetail"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             textFormat: Text.PlainText
                             text: row.modelData.detail
                             color: Theme.textSecondary
