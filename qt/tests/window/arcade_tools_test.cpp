@@ -169,26 +169,40 @@ TEST(ToolsPage, ShowsThreeRowsInOrderAndCallsNothing) {
 }
 
 // Tab runs from the sidebar through the page's enabled buttons to the task
-// bar's Cancel; lists and disabled buttons are no stops.
+// bar's Cancel; lists, cards and disabled buttons are no stops.
 TEST(PageKeyboard, TabRunsFromTheSidebarThroughThePageToCancel) {
-    PageStage stage("brands");
-    ASSERT_TRUE(stage.ready());
-    stage.store().setPackRoot("/mc");
-    stage.store().setBrandList("1 to update", "",
-                               {brandRow({"merrin", "UPDATE_AVAILABLE", "1.2.0", "1.3.0", "1.3.0", "mods/m.jar"})});
-    stage.store().setBusy(true, "Updating merrin", true);
-    stage.settle();
-    QQuickItem* sidebar = stage.stage().item("sidebar");
-    QQuickItem* lastRow = nullptr;
-    for (QQuickItem* child : stage.parts("row10", sidebar)) lastRow = child;
-    ASSERT_NE(lastRow, nullptr);
-    lastRow->forceActiveFocus(Qt::TabFocusReason);
-    const QList<QQuickItem*> expected = {stage.part("openFolderButton"), stage.part("busyCancelButton"),
-                                         stage.stage().item("cancelButton")};
-    for (QQuickItem* stop : expected) {
-        QTest::keyClick(stage.window(), Qt::Key_Tab);
-        EXPECT_TRUE(stop->hasActiveFocus()) << stop->objectName() << " is not next; focus is on "
-                                            << stage.window()->activeFocusItem()->objectName();
+    const struct {
+        const char* page;
+        bool busy;
+        QStringList stops;
+    } cases[] = {
+        {"brands", true, {"openFolderButton", "busyCancelButton", "cancelButton"}},
+        {"updates", true, {"pageCancelButton", "cancelButton"}},
+        {"updates", false, {"updateAllButton", "checkAgainButton", "updateButton"}},
+        {"library", false, {"launchButton"}},
+        {"arcade", true, {"heroOpenButton", "chip_all", "chip_installed", "chip_updates", "cancelButton"}},
+    };
+    for (const auto& c : cases) {
+        PageStage stage(c.page);
+        ASSERT_TRUE(stage.ready());
+        stage.store().setPackRoot("/mc");
+        stage.store().setBrandList(
+            "1 to update", "", {brandRow({"merrin", "UPDATE_AVAILABLE", "1.2.0", "1.3.0", "1.3.0", "mods/m.jar"})});
+        stage.store().setLaunch(!c.busy, c.busy ? "Wait for the current task to finish." : "");
+        stage.store().catalog()->setApps(catalogue);
+        stage.store().setArcade(sections, hero);
+        stage.store().setBusy(c.busy, c.busy ? "Updating merrin" : "", c.busy);
+        stage.settle();
+        QQuickItem* lastRow = findItem(stage.stage().item("sidebar"), "row10");
+        ASSERT_NE(lastRow, nullptr);
+        lastRow->forceActiveFocus(Qt::TabFocusReason);
+        for (const QString& name : c.stops) {
+            QQuickItem* stop = name == "cancelButton" ? stage.stage().item(name) : stage.part(name);
+            ASSERT_NE(stop, nullptr) << name;
+            QTest::keyClick(stage.window(), Qt::Key_Tab);
+            EXPECT_TRUE(stop->hasActiveFocus()) << c.page << ": " << name << " is not next; focus is on "
+                                                << stage.window()->activeFocusItem()->objectName();
+        }
     }
 }
 
