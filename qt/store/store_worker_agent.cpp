@@ -1,5 +1,6 @@
 // Calls to the server agent: one call per callAgent, and the quiet read job
 // (status, events, log lines) of the server page.
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include "core_host/core_results.hpp"
