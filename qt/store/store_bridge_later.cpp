@@ -59,24 +59,4 @@ void StoreBridge::setArcadeFilter(QString filter) { Q_UNUSED(filter); }
 
 void StoreBridge::exportDiagnostics(QString localPath) { Q_UNUSED(localPath); }
 
-void StoreBridge::chooseAgentFolder(QString localPath) { Q_UNUSED(localPath); }
-
-void StoreBridge::refreshAgent() {}
-
-void StoreBridge::runAgentAction(QString action) { Q_UNUSED(action); }
-
-void StoreBridge::restoreAgentBackup(QString backupId, bool confirmed) {
-    Q_UNUSED(backupId);
-    Q_UNUSED(confirmed);
-}
-
-void StoreBridge::onAgentFinished(int call, QString failure, int httpStatus, QString valueJson) {
-    Q_UNUSED(call);
-    Q_UNUSED(failure);
-    Q_UNUSED(httpStatus);
-    Q_UNUSED(valueJson);
-}
-
-void StoreBridge::onAgentReadsFinished() {}
-
 }  // namespace tarven::qt

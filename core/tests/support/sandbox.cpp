@@ -26,13 +26,13 @@ constexpr int mount_failed = 97;
 // The private /tmp hides whatever lay in the real one, the test program
 // itself included when its checkout is there: the folder named by
 // TARVEN_SANDBOX_KEEP is bound back in from the real /tmp, reached through an
-// open descriptor of it.
+// open descriptor of it (a path mount must not resolve to its text).
 constexpr std::string_view private_tmp =
     "exec 9</tmp\n"
     "mount -t tmpfs -o mode=1777 tarven-sandbox /tmp || exit 97\n"
     "if [ -n \"$TARVEN_SANDBOX_KEEP\" ]; then\n"
     "  mkdir -p \"/tmp/$TARVEN_SANDBOX_KEEP\" &&\n"
-    "  mount --bind \"/proc/self/fd/9/$TARVEN_SANDBOX_KEEP\" \"/tmp/$TARVEN_SANDBOX_KEEP\" || exit 97\n"
+    "  mount --no-canonicalize --bind \"/proc/self/fd/9/$TARVEN_SANDBOX_KEEP\" \"/tmp/$TARVEN_SANDBOX_KEEP\" || exit 97\n"
     "fi\n"
     "exec 9<&-\n";
 

@@ -32,7 +32,9 @@ KEPT_IN_ENGLISH = {
 }
 # Messages per context in each of the twelve, and in English, for the
 # contexts whose texts are in place. The others join when their pages do.
-COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0)}
+COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0),
+          "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
+          "ToolsPage": (6, 0)}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
 SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch"]
 

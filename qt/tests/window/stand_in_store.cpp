@@ -17,6 +17,74 @@ void StandInStore::setBusy(bool busy, const QString& text, bool cancelAvailable)
     emit busyChanged();
 }
 
+void StandInStore::setProgress(double progress) {
+    progress_ = progress;
+    emit busyChanged();
+}
+
+void StandInStore::setBrandList(const QString& heroValue, const QString& heroSubtitle, const QVariantList& rows) {
+    brands_.setRows(rows);
+    heroValue_ = heroValue;
+    heroSubtitle_ = heroSubtitle;
+    brandListLoaded_ = brands_.rowCount() > 0;
+    emit brandsChanged();
+}
+
+void StandInStore::setPackRoot(const QString& folder) {
+    packRoot_ = folder;
+    emit packRootChanged();
+}
+
+void StandInStore::setLaunch(bool canLaunch, const QString& reason) {
+    canLaunch_ = canLaunch;
+    launchReason_ = reason;
+    emit launchChanged();
+}
+
+void StandInStore::setReleases(const QVariantMap& releasesByApp) {
+    releases_ = releasesByApp;
+    ++releaseRevision_;
+    emit releasesChanged();
+}
+
+void StandInStore::setArcade(const QVariantList& sections, const QVariantMap& hero) {
+    arcadeSections_ = sections;
+    arcadeHero_ = hero;
+    emit arcadeChanged();
+}
+
+QVariantMap StandInStore::releaseFor(const QString& appId, const QString& version) const {
+    for (const QVariant& release : releases_.value(appId).toList()) {
+        const QVariantMap map = release.toMap();
+        if (map.value(QStringLiteral("version")).toString() == version) return map;
+    }
+    return {};
+}
+
+void StandInStore::cancel() {
+    ++cancelCalls_;
+    calls_ << "cancel()";
+}
+
+// As the bridge: an empty path or a running task leaves the folder alone.
+void StandInStore::chooseFolder(const QString& localPath) {
+    calls_ << "chooseFolder(" + localPath + ")";
+    if (localPath.isEmpty() || busy_) return;
+    setPackRoot(localPath);
+}
+
+QString StandInStore::toLocalPath(const QUrl& url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
+
+// As the bridge: any key but the two others means "all", and only a change
+// rebuilds.
+void StandInStore::setArcadeFilter(const QString& key) {
+    calls_ << "setArcadeFilter(" + key + ")";
+    const QString filter = key == "installed" || key == "updates" ? key : QStringLiteral("all");
+    if (filter == arcadeFilter_) return;
+    arcadeFilter_ = filter;
+    emit arcadeChanged();
+}
+
 void StandInStore::setStatusLine(const QString& line) {
     statusLine_ = line;
     emit statusChanged();
