@@ -42,17 +42,18 @@ bool keptBy(const QString& filter, ArcadeState state) {
 }  // namespace
 
 ArcadeWords arcadeWords() {
-    const auto word = [](const char* text) { return QCoreApplication::translate("tarven::qt::StoreBridge", text); };
+    // The bridge's context (spelled out in each call for the catalogue tools):
+    // the window shows these as the bridge's own words.
     ArcadeWords words;
-    words.insert(QStringLiteral("top"), word("Top Models"));
-    words.insert(QStringLiteral("soon"), word("Coming soon"));
-    words.insert(QStringLiteral("archived"), word("Archived"));
-    words.insert(QStringLiteral("get"), word("Get"));
-    words.insert(QStringLiteral("update"), word("Update"));
-    words.insert(QStringLiteral("open"), word("Installed"));
-    words.insert(QStringLiteral("website"), word("Website"));
-    words.insert(QStringLiteral("comingSoon"), word("Coming soon"));
-    words.insert(QStringLiteral("archivedWord"), word("Archived"));
+    words.insert(QStringLiteral("top"), QCoreApplication::translate("tarven::qt::StoreBridge", "Top Models"));
+    words.insert(QStringLiteral("soon"), QCoreApplication::translate("tarven::qt::StoreBridge", "Coming soon"));
+    words.insert(QStringLiteral("archived"), QCoreApplication::translate("tarven::qt::StoreBridge", "Archived"));
+    words.insert(QStringLiteral("get"), QCoreApplication::translate("tarven::qt::StoreBridge", "Get"));
+    words.insert(QStringLiteral("update"), QCoreApplication::translate("tarven::qt::StoreBridge", "Update"));
+    words.insert(QStringLiteral("open"), QCoreApplication::translate("tarven::qt::StoreBridge", "Installed"));
+    words.insert(QStringLiteral("website"), QCoreApplication::translate("tarven::qt::StoreBridge", "Website"));
+    words.insert(QStringLiteral("comingSoon"), QCoreApplication::translate("tarven::qt::StoreBridge", "Coming soon"));
+    words.insert(QStringLiteral("archivedWord"), QCoreApplication::translate("tarven::qt::StoreBridge", "Archived"));
     return words;
 }
 
