@@ -104,6 +104,11 @@ TEST_F(Stories, EveryRebuildCountsAndTheHeroFallsBackToMerrin) {
     EXPECT_EQ(bridge->releaseRevision(), 3) << "also when nothing changed";
     EXPECT_EQ(changed.count(), 3);
 
+    bridge->applyLanguage("ar");
+    EXPECT_EQ(bridge->releaseRevision(), 4) << "a language change rebuilds the stories";
+    EXPECT_EQ(bridge->heroStory()["release"].toMap()["dateLabel"],
+              QVariant(QLocale("ar").toString(QDate::currentDate().addDays(-3), QLocale::ShortFormat)));
+
     probe.catalogReady({brandApp("vobble", "Vobble")});
     probe.changelogReady({}, {});
     EXPECT_EQ(bridge->heroStory(), QVariantMap()) << "no story and no merrin";
