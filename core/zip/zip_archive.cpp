@@ -36,6 +36,10 @@ std::uint32_t u32(const char* p) {
 }
 
 bool is_utf8(std::string_view bytes) {
+    // Entry names are nearly always ASCII, which needs no decoding.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return true;
+    }
     std::u16string ignored;
     return java::utf8_to_utf16_strict(bytes, ignored);
 }
@@ -109,9 +113,16 @@ ZipArchive::ZipArchive(const Fs& fs, std::string_view path)
     if (size_ < kEndSize) {
         refuse("zip END header not found");
     }
-    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kEndSize + kLongestComment)), '\0');
-    const std::uint64_t tail_offset = size_ - tail.size();
+    // Most archives carry no comment: their end record is the last 22 bytes,
+    // the nearest place to the end it can be, so the long search is spared.
+    std::string tail(kEndSize, '\0');
+    std::uint64_t tail_offset = size_ - kEndSize;
     file_.read_exact(tail_offset, tail.data(), tail.size());
+    if (u32(tail.data()) != kEndSignature || u16(tail.data() + 20) != 0) {
+        tail.assign(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kEndSize + kLongestComment)), '\0');
+        tail_offset = size_ - tail.size();
+        file_.read_exact(tail_offset, tail.data(), tail.size());
+    }
     const std::size_t end_pos = find_end_record(tail);
     const char* end = tail.data() + end_pos;
 
@@ -222,7 +233,8 @@ void ZipArchive::read_deflated(const ZipEntry& entry, std::uint64_t data_offset,
         sink(reinterpret_cast<const char*>(bytes), count);
     };
     try {
-        inflate(source, decoded, entry.uncompressed_size);
+        inflate(source, decoded, entry.uncompressed_size,
+                static_cast<std::size_t>(std::min<std::uint64_t>(entry.compressed_size, 65536)));
     } catch (const InflateError& error) {
         refuse(std::string("invalid entry compressed data (") + error.what() + ")");
     }
