@@ -35,4 +35,27 @@ int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std:
     return images;
 }
 
+int expect_whole_old_or_new(const std::function<void(TestHost&)>& lay_out,
+                            const std::function<void(TestHost&)>& run, const std::string& relative,
+                            const std::optional<std::string>& old_bytes) {
+    TestHost reference;
+    lay_out(reference);
+    reference.context();
+    reference.fs.reset_log();
+    run(reference);
+    const std::string new_bytes = reference.dir.read(relative);
+    EXPECT_NE(std::optional<std::string>(new_bytes), old_bytes) << "the run must change " << relative;
+    return for_each_power_cut(lay_out, run, reference.fs.call_count(),
+                              [&](TestHost& host, int, const PowerCutVariant&) {
+                                  if (!host.dir.exists(relative)) {
+                                      EXPECT_FALSE(old_bytes.has_value()) << relative << " is gone";
+                                      return;
+                                  }
+                                  const std::string bytes = host.dir.read(relative);
+                                  EXPECT_TRUE(bytes == new_bytes || bytes == old_bytes)
+                                      << relative << " holds neither the old nor the new bytes: \"" << bytes
+                                      << "\"";
+                              });
+}
+
 }  // namespace tarven::test

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "support/power_cut_disk.hpp"
 #include "support/test_host.hpp"
@@ -23,5 +25,14 @@ using PowerCutCheck = std::function<void(TestHost& host, int cut_at, const Power
 // Returns how many images were checked.
 int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
                        int calls, const PowerCutCheck& check);
+
+// For a run that replaces one file (`relative` below the host's folder): runs
+// it once to learn its calls and the new bytes, then checks that after a cut
+// at any call, in every image, the file holds the old bytes or the new ones,
+// whole (missing instead of old when `old_bytes` is none). Returns how many
+// images were checked.
+int expect_whole_old_or_new(const std::function<void(TestHost&)>& lay_out,
+                            const std::function<void(TestHost&)>& run, const std::string& relative,
+                            const std::optional<std::string>& old_bytes);
 
 }  // namespace tarven::test
