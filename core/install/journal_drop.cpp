@@ -8,7 +8,14 @@ namespace tarven::inst {
 
 void drop_journal(const Fs& fs, std::string_view journal_path) {
     const std::string retired = std::string(journal_path) + ".tarven-tmp";
-    fs.move(journal_path, retired, true);
+    try {
+        fs.move(journal_path, retired, true);
+    } catch (const IoError&) {
+        // Something stands at the temporary name (a folder someone made):
+        // the journal still has to go, only without the sync.
+        fs.remove_file(journal_path);
+        return;
+    }
     try {
         fs.remove_file(retired);
     } catch (const IoError&) {

@@ -104,8 +104,8 @@ TEST(Commit, ARollBackWhoseJournalStaysKeepsItsPartsSoRecoverySparesAFileAtATarg
             if (stage == "commit") bench.host.dir.write("mc/mods/plumet-1.3.jar", "someone else's");
         };
     };
-    // The journal is dropped by renaming it onto its temporary name; a
-    // first run finds that call.
+    // The journal is dropped by renaming it onto its temporary name, or
+    // removed where it stands when that fails; a first run finds the rename.
     int drop = 0;
     {
         UpdateBench probe;
@@ -121,6 +121,7 @@ TEST(Commit, ARollBackWhoseJournalStaysKeepsItsPartsSoRecoverySparesAFileAtATarg
     UpdateBench bench;
     someone_elses_jar_appears(bench);
     bench.host.fs.fail_call(drop, TARVEN_SERVICE_ACCESS_DENIED);
+    bench.host.fs.fail_matching(FsMember::remove, "/.tarven-plumet.journal", TARVEN_SERVICE_ACCESS_DENIED, 1);
     EXPECT_EQ(bench.failure(),
               bench.put_back("plumet-1.3.jar appeared in the folder while Plumet was being installed"));
     EXPECT_TRUE(bench.host.dir.exists("mc/mods/.tarven-plumet.journal"));
