@@ -3,6 +3,9 @@
 // root may mix old and new files; what it must never hold is a file that is
 // neither: every file is whole as it was before or as the update leaves it,
 // pravine.json included.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +18,13 @@ namespace tarven::inst {
 namespace {
 
 using packtest::Snapshot;
+
+// This test proves states, not durability: on a memory file system the
+// thousands of flushes it makes cost nothing. An explicit TMPDIR is kept.
+[[maybe_unused]] const bool kTestFoldersInMemory = [] {
+    if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0) ::setenv("TMPDIR", "/dev/shm", 0);
+    return true;
+}();
 
 // The pack root's snapshot with the host's own folder written as "<host>",
 // so that snapshots of different hosts compare.
