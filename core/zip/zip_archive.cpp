@@ -18,6 +18,7 @@ constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kCentralSize = 46;
 constexpr std::size_t kLocalSize = 30;
 constexpr std::size_t kLongestComment = 65535;
+constexpr std::size_t kFirstTail = 4096;
 constexpr std::size_t kStoredPiece = 65536;
 
 [[noreturn]] void refuse(const std::string& sentence) {
@@ -115,10 +116,12 @@ ZipArchive::ZipArchive(const Fs& fs, std::string_view path)
     }
     // Most archives carry no comment: their end record is the last 22 bytes,
     // the nearest place to the end it can be, so the long search is spared.
-    std::string tail(kEndSize, '\0');
-    std::uint64_t tail_offset = size_ - kEndSize;
+    // A small archive's central directory usually lies in the same first read.
+    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kFirstTail)), '\0');
+    std::uint64_t tail_offset = size_ - tail.size();
     file_.read_exact(tail_offset, tail.data(), tail.size());
-    if (u32(tail.data()) != kEndSignature || u16(tail.data() + 20) != 0) {
+    const char* last_record = tail.data() + tail.size() - kEndSize;
+    if (u32(last_record) != kEndSignature || u16(last_record + 20) != 0) {
         tail.assign(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kEndSize + kLongestComment)), '\0');
         tail_offset = size_ - tail.size();
         file_.read_exact(tail_offset, tail.data(), tail.size());
@@ -145,6 +148,15 @@ ZipArchive::ZipArchive(const Fs& fs, std::string_view path)
         if (total != 0) {
             refuse("invalid CEN header (bad signature)");
         }
+        return;
+    }
+    if (directory_offset >= tail_offset) {
+        if (total == 0) {
+            return;
+        }
+        entries_ = parse_central_directory(
+            std::string_view(tail).substr(static_cast<std::size_t>(directory_offset - tail_offset), directory_size),
+            total);
         return;
     }
     std::string directory(directory_size, '\0');
