@@ -89,7 +89,9 @@ void lay_out_interrupted_first_install(const test::TestHost& host) {
 }
 
 TEST(RecoveryCrash, ARecoveryCutShortByAPowerCutIsFinishedByTheNext) {
+    int layout = 0;
     for (const auto lay_out : {&lay_out_interrupted_commits, &lay_out_interrupted_first_install}) {
+        ++layout;
         test::TestHost reference;
         const std::string reference_mods = reference.path("mods");
         lay_out(reference);
@@ -108,6 +110,8 @@ TEST(RecoveryCrash, ARecoveryCutShortByAPowerCutIsFinishedByTheNext) {
                 EXPECT_FALSE(recover_interrupted_commits(fs, mods));
             });
         EXPECT_GT(images, 2 * (reference.fs.call_count() + 1));
+        RecordProperty("power_cut_points_" + std::to_string(layout), reference.fs.call_count() + 1);
+        RecordProperty("power_cut_images_" + std::to_string(layout), images);
     }
 }
 

@@ -28,7 +28,9 @@ TEST(ConfigPowerCut, TheSavedFileIsWholeOldOrWholeNew) {
             const std::string state = R"({"pack_path":"/mc","language":"de"})";
             tarven_config_save(host.context(), path.data(), path.size(), state.data(), state.size(), nullptr);
         };
-        EXPECT_GT(tarven::test::expect_whole_old_or_new(lay_out, save, kConfig, old_bytes), 0);
+        const int images = tarven::test::expect_whole_old_or_new(lay_out, save, kConfig, old_bytes);
+        EXPECT_GT(images, 0);
+        RecordProperty(old_bytes ? "power_cut_images_replacing" : "power_cut_images_first", images);
     }
 }
 

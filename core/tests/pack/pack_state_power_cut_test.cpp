@@ -28,7 +28,9 @@ TEST(PackStatePowerCut, TheFileIsWholeOldOrWholeNew) {
             state.auto_update_enabled = true;
             write_pack_state(Fs(host.context()), host.path("root/pravine.json"), state);
         };
-        EXPECT_GT(test::expect_whole_old_or_new(lay_out, write, "root/pravine.json", old_bytes), 0);
+        const int images = test::expect_whole_old_or_new(lay_out, write, "root/pravine.json", old_bytes);
+        EXPECT_GT(images, 0);
+        RecordProperty(old_bytes ? "power_cut_images_replacing" : "power_cut_images_first", images);
     }
 }
 
