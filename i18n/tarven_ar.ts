@@ -303,4 +303,55 @@
         <translation>كل شيء محدَّث.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>جارٍ الحفظ</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>تعذّر حفظ الاختيار على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>لم يتم اختيار أي ملف.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>تم حفظ التقرير على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>تعذّر حفظ التقرير في ذلك الملف.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>أفضل النماذج</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>قريبًا</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>احصل عليه</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,55 @@
         <translation>Alles ist auf dem neuesten Stand.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Wird gespeichert</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Die Auswahl konnte auf diesem Computer nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Es wurde keine Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Bericht auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Der Bericht konnte nicht in dieser Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Top-Modelle</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,55 @@
         <translation>Tout est à jour.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Le choix n’a pas pu être enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Aucun fichier n’a été choisi.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Rapport enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Le rapport n’a pas pu être enregistré dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Meilleurs modèles</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Bientôt disponible</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obtenir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+</context>
 </TS>

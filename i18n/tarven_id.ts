@@ -303,4 +303,55 @@
         <translation>Semuanya sudah terbaru.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Menyimpan</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Pilihan tidak dapat disimpan di komputer ini.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Tidak ada file yang dipilih.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Laporan disimpan di komputer ini.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Laporan tidak dapat disimpan ke file tersebut.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Model Teratas</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Segera hadir</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Diarsipkan</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Dapatkan</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,55 @@
         <translation>È tutto aggiornato.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Salvataggio in corso</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Non è stato possibile salvare la scelta su questo computer.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Nessun file selezionato.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Rapporto salvato su questo computer.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Non è stato possibile salvare il rapporto in quel file.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Modelli di punta</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Prossimamente</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviato</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ottieni</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+</context>
 </TS>

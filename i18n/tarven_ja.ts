@@ -303,4 +303,55 @@
         <translation>すべて最新です。</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>この選択をこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>ファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>レポートをこのコンピューターに保存しました。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>レポートをそのファイルに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>トップモデル</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>近日公開</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>入手</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webサイト</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,55 @@
         <translation>모두 최신 상태입니다.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>저장 중</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>이 컴퓨터에 선택 사항을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>선택한 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>이 컴퓨터에 보고서를 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>해당 파일에 보고서를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>인기 모델</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>출시 예정</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>보관됨</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>받기</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>웹사이트</translation>
+    </message>
+</context>
 </TS>

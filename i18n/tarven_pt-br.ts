@@ -303,4 +303,55 @@
         <translation>Tudo está atualizado.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Salvando</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Não foi possível salvar a escolha neste computador.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Nenhum arquivo foi escolhido.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Relatório salvo neste computador.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Não foi possível salvar o relatório nesse arquivo.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Modelos em destaque</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Em breve</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arquivado</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obter</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+</context>
 </TS>

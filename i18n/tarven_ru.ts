@@ -303,4 +303,55 @@
         <translation>Всё обновлено.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Не удалось сохранить выбор на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Файл не выбран.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Отчёт сохранён на этом компьютере.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Не удалось сохранить отчёт в этот файл.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Лучшие модели</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Скоро</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Получить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлено</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Сайт</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,55 @@
         <translation>Her şey güncel.</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Kaydediliyor</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Seçim bu bilgisayara kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Dosya seçilmedi.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Rapor bu bilgisayara kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Rapor o dosyaya kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>En İyi Modeller</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Çok yakında</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arşivlendi</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklendi</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+</context>
 </TS>

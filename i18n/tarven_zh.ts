@@ -303,4 +303,55 @@
         <translation>一切都是最新的。</translation>
     </message>
 </context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>无法在此电脑上保存该选择。</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>未选择文件。</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>报告已保存在此电脑上。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>无法将报告保存到该文件。</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>热门模型</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>即将推出</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>获取</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+</context>
 </TS>
