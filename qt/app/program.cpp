@@ -16,13 +16,13 @@
 #include "album/album_bridge.hpp"
 #include "album/album_site.hpp"
 #include "app/command_line.hpp"
-#include "app/saved_choices.hpp"
 #include "app/settings_migration.hpp"
 #include "app/smoke_rule.hpp"
 #include "app/start_marker.hpp"
 #include "desktop_scheme.hpp"
 #include "models/brand_filter.hpp"
 #include "optimise/optimize_bridge.hpp"
+#include "store/settings_file.hpp"
 #include "store/store_bridge.hpp"
 
 namespace tarven::qt {

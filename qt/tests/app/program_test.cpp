@@ -168,6 +168,13 @@ TEST(Probe, OptionBeatsEnvironmentBeatsSettingsFile) {
         EXPECT_EQ(run.exitCode, 0) << choice.name << run.err.toStdString();
         EXPECT_EQ(look["appearance"].toString(), choice.appearance) << choice.name;
         EXPECT_EQ(look["language"].toString(), choice.language) << choice.name;
+        // The store settles what it was handed: any appearance but dark or
+        // light is the system's, a known language code is taken.
+        EXPECT_EQ(look["storeAppearance"].toString(), choice.appearance.isEmpty() ? "system" : choice.appearance)
+            << choice.name;
+        if (!choice.language.isEmpty()) {
+            EXPECT_EQ(look["storeLanguage"].toString(), choice.language) << choice.name;
+        }
         EXPECT_EQ(look["page"].toString(), choice.page) << choice.name;
         EXPECT_EQ(look["pageIndex"].toInt(-1), 0) << choice.name;  // the first page stays
         EXPECT_EQ(look["albumLanguage"].toString(), look["storeLanguage"].toString()) << choice.name;
