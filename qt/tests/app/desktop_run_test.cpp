@@ -31,6 +31,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.started());
         server.add_file("manifest.json", readAll(TARVEN_SAMPLE_FOLDER "/product-list.json").toStdString());
+        server.add_file("changelog_feed/brands.json",
+                        readAll(TARVEN_SAMPLE_FOLDER "/release-notes/brands.json").toStdString());
+        server.add_file("changelog_feed/plumet/ja.json",
+                        readAll(TARVEN_SAMPLE_FOLDER "/release-notes/plumet.json").replace("\"en\"", "\"ja\"").toStdString());
         const QString address = QString::fromStdString(server.https("/files/manifest.json"));
         writeFile(home.path("data/launcher-config.json"),
                   QStringLiteral(R"({"manifest_url":"%1","language":"ja"})").arg(address).toUtf8());
@@ -54,6 +58,9 @@ TEST_F(Desktop, FetchesTheProductListAndSavesTheFirstFrame) {
     const ProgramRun run = home.probe({"--data-dir", home.path("data"), "--smoke", home.path("first.png")}, look);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(requested("/files/manifest.json"));
+    // The release notes beside the list, in the language of the configuration.
+    EXPECT_TRUE(requested("/files/changelog_feed/brands.json"));
+    EXPECT_TRUE(requested("/files/changelog_feed/plumet/ja.json"));
     EXPECT_EQ(look["language"].toString(), "ja");
     EXPECT_GT(look["catalogCount"].toInt(), 0) << look["statusLine"].toString().toStdString();
     EXPECT_TRUE(QFileInfo(home.path("first.png")).size() > 0);
