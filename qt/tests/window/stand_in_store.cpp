@@ -40,4 +40,76 @@ bool StandInStore::applyLanguage(const QString& code) {
     return loaded;
 }
 
+void StandInStore::setNoticeAccepted(bool accepted) {
+    calls_ << QStringLiteral("noticeAccepted=%1").arg(accepted ? "true" : "false");
+    if (accepted == noticeAccepted_) return;
+    noticeAccepted_ = accepted;
+    emit noticeAcceptedChanged();
+}
+
+void StandInStore::setDateLine(const QString& line) {
+    dateLine_ = line;
+    emit languageChanged();
+}
+
+void StandInStore::setReleases(const QVariantMap& hero, const QVariantList& stories) {
+    heroStory_ = hero;
+    releaseStories_ = stories;
+    ++releaseRevision_;
+    emit releasesChanged();
+}
+
+void StandInStore::setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups) {
+    newest_.insert(appId, newest);
+    groups_.insert(appId, groups);
+    ++releaseRevision_;
+    emit releasesChanged();
+}
+
+void StandInStore::setBrandListLoaded(bool loaded) {
+    brandListLoaded_ = loaded;
+    emit brandsChanged();
+}
+
+void StandInStore::setPackRoot(const QString& root) {
+    packRoot_ = root;
+    emit packRootChanged();
+}
+
+void StandInStore::setLaunch(bool canLaunch, const QString& reason) {
+    canLaunch_ = canLaunch;
+    launchReason_ = reason;
+    emit launchChanged();
+}
+
+QVariantMap StandInStore::latestRelease(const QString& appId) const { return newest_.value(appId); }
+
+QVariantList StandInStore::releaseGroups(const QString& appId) const { return groups_.value(appId); }
+
+void StandInStore::install(const QString& block) {
+    if (busy_ || block.isEmpty()) return;
+    bool thirdParty = false;
+    for (int row = 0; row < brands_.rowCount(); ++row) {
+        const QModelIndex index = brands_.index(row);
+        if (index.data(BrandModel::BlockRole).toString() == block) {
+            thirdParty = index.data(BrandModel::ThirdPartyRole).toBool();
+            break;
+        }
+    }
+    if (thirdParty && !noticeAccepted_) {
+        emit consentNeeded(block);
+        return;
+    }
+    calls_ << QStringLiteral("install(%1)").arg(block);
+    if (noticeAccepted_) {
+        noticeAccepted_ = false;
+        emit noticeAcceptedChanged();
+    }
+    setBusy(true, QStringLiteral("Installing %1").arg(block), true);
+}
+
+void StandInStore::update(const QString& block) { calls_ << QStringLiteral("update(%1)").arg(block); }
+
+void StandInStore::launch() { calls_ << QStringLiteral("launch()"); }
+
 }  // namespace tarven::qt::test
