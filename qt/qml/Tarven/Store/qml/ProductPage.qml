@@ -278,6 +278,7 @@ Item {
         height: parent ? Math.min(parent.height - 80, 520) : 520
         padding: 20
         modal: true
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: GlassPanel {
             cornerRadius: Theme.radiusCard
