@@ -20,11 +20,23 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
 
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
     background: Rectangle {
         radius: 18
         color: Theme.glassTint
         border.width: 1
         border.color: Theme.rim
+
+        // The glass stands on the canvas, so the page's text cannot read
+        // through it.
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            radius: parent.radius
+            color: Theme.canvas
+        }
     }
 
     component Notice: Text {

@@ -280,8 +280,24 @@ Item {
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        background: GlassPanel {
-            cornerRadius: Theme.radiusCard
+        Overlay.modal: Rectangle {
+            color: Theme.scrim
+        }
+        // The glass stands on the canvas, so the page's text cannot read
+        // through it.
+        background: Item {
+            Squircle {
+                anchors.fill: parent
+                cornerRadius: Theme.radiusCard
+                fillColor: Theme.canvas
+                strokeWidth: 0
+                strokeColor: "transparent"
+            }
+            GlassPanel {
+                objectName: "sheetGlass"
+                anchors.fill: parent
+                cornerRadius: Theme.radiusCard
+            }
         }
 
         // The overlay stands outside the window's mirrored column.
