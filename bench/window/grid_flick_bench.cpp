@@ -137,7 +137,7 @@ std::unique_ptr<QObject> create(WindowStage& stage, const char* document, const 
 
 void prepare(WindowStage& stage) {
     stage.store().setBrandListLoaded(true);
-    stage.store().catalogModel().setApps(twoHundredProducts());
+    stage.store().catalog()->setApps(twoHundredProducts());
 }
 
 // Where the real page puts its grid, so the plain one stands just there.

@@ -151,7 +151,7 @@ TEST_F(Consent, TheInstallRoadFromGetToOpen) {
 
     // The task ends and the scan finds the jar.
     stage.store().setBusy(false, "", false);
-    stage.store().brandModel().setRows({brandRow("vobble", "UP_TO_DATE", {{"installedJar", "vobble-0.9.jar"}})});
+    stage.store().brands()->setRows({brandRow("vobble", "UP_TO_DATE", {{"installedJar", "vobble-0.9.jar"}})});
     EXPECT_EQ(verb->property("text").toString(), "Open");
     EXPECT_TRUE(action->isEnabled());
 }

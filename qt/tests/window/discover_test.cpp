@@ -26,7 +26,7 @@ protected:
 
     // Without stories the grid has room for every card of the fixture.
     void dropStories() {
-        stage.store().setReleases({}, {});
+        stage.store().setStories({}, {});
         stage.settle();
     }
 
@@ -96,7 +96,7 @@ TEST_F(Discover, HeroShowsANewReleaseAFeaturedProductOrNothing) {
         {"none", QVariantMap{}, false, "", "", nullptr, nullptr},
     };
     for (const auto& c : cases) {
-        stage.store().setReleases(c.story, c.story.isEmpty() ? QVariantList{} : QVariantList{c.story});
+        stage.store().setStories(c.story, c.story.isEmpty() ? QVariantList{} : QVariantList{c.story});
         stage.settle();
         EXPECT_EQ(shown("hero"), c.panel) << c.what;
         if (!c.panel) continue;
@@ -124,7 +124,7 @@ TEST_F(Discover, ReleaseCardsFollowTheHeroWithoutRepeatingIt) {
     const QVariantList three = stage.store().releaseStories();
     for (int count : {0, 1, 3}) {
         const QVariantList stories = three.mid(0, count);
-        stage.store().setReleases(stories.isEmpty() ? QVariantMap{} : stories.first().toMap(), stories);
+        stage.store().setStories(stories.isEmpty() ? QVariantMap{} : stories.first().toMap(), stories);
         stage.settle();
         const QList<QQuickItem*> cards = itemsNamed(page, "releaseCard");
         EXPECT_EQ(shown("releaseCards"), count > 1) << count;
@@ -143,7 +143,7 @@ TEST_F(Discover, ReleaseCardsFollowTheHeroWithoutRepeatingIt) {
     QVariantList stories = three;
     stories[2] = QVariantMap{{"appId", "fennick"}, {"name", "Fennick"}, {"nativeName", "フェニック"},
                              {"release", QVariantMap{}}};
-    stage.store().setReleases(stories.first().toMap(), stories);
+    stage.store().setStories(stories.first().toMap(), stories);
     stage.settle();
     QQuickItem* last = itemsNamed(page, "releaseCard").last();
     EXPECT_EQ(findItem(last, "releaseName")->property("text").toString(), "フェニック");
@@ -156,7 +156,7 @@ TEST_F(Discover, ReleaseCardsFollowTheHeroWithoutRepeatingIt) {
 
 TEST_F(Discover, CountLineKeepsTheTotalWhileTheSearchNarrows) {
     const QVariantMap hero = stage.store().heroStory();
-    stage.store().setReleases(hero, {hero});
+    stage.store().setStories(hero, {hero});
     stage.settle();
     EXPECT_EQ(text("countLine"), "7 products");
     EXPECT_FALSE(shown("noMatch"));
@@ -196,13 +196,13 @@ TEST_F(Discover, StatusWordsPreferArchivedThenInstalled) {
     QVariantList chosen;
     for (const auto& c : cases)
         chosen << catalogApp("plumet", "P", {{"retired", c.retired}, {"brand_block", QString(c.block)}});
-    stage.store().catalogModel().setApps(chosen);
+    stage.store().catalog()->setApps(chosen);
     dropStories();
     for (int i = 0; i < int(std::size(cases)); ++i) EXPECT_EQ(statusOf(i), cases[i].status) << i;
 
     // A scan that swaps the installed brand keeps the count, yet the cards
     // look again.
-    stage.store().brandModel().setRows({brandRow("merrin", "NOT_INSTALLED"),
+    stage.store().brands()->setRows({brandRow("merrin", "NOT_INSTALLED"),
                                         brandRow("vobble", "UP_TO_DATE", {{"installedJar", "vobble.jar"}}),
                                         brandRow("zenth", "UP_TO_DATE", {{"installedJar", "zenth.jar"}})});
     stage.settle();
@@ -214,7 +214,7 @@ TEST_F(Discover, OpensAProductInPlaceAndBackKeepsSearchAndScroll) {
     QVariantList many;
     for (int i = 0; i < 40; ++i) many << catalogApp("merrin", QString("Merrin %1").arg(i));
     many << catalogApp("vobble", "Vobble!");
-    stage.store().catalogModel().setApps(many);
+    stage.store().catalog()->setApps(many);
     dropStories();
     QQuickItem* grid = item("grid");
     grid->setProperty("contentY", 600);
@@ -241,7 +241,7 @@ TEST_F(Discover, OpensAProductInPlaceAndBackKeepsSearchAndScroll) {
     // A reset closes an open product, whatever caused it.
     page->setProperty("productRow", 0);
     EXPECT_TRUE(shown("productView"));
-    stage.store().catalogModel().setApps(sevenProducts());
+    stage.store().catalog()->setApps(sevenProducts());
     EXPECT_EQ(productRow(), -1);
 
     // An id the search hides opens nothing.
@@ -255,9 +255,9 @@ TEST_F(Discover, OpensAProductInPlaceAndBackKeepsSearchAndScroll) {
 TEST_F(Discover, ShowsCatalogueAndStoryTextLiterally) {
     const QString markup = "<b>x</b>";
     const QString image = "<img src=\"file:///etc/hostname\">new";
-    stage.store().catalogModel().setApps({catalogApp("merrin", markup)});
+    stage.store().catalog()->setApps({catalogApp("merrin", markup)});
     QVariantList stories{releaseStory("merrin", markup, "1", "", image), releaseStory("zenth", markup, "2", "", image)};
-    stage.store().setReleases(stories.first().toMap(), stories);
+    stage.store().setStories(stories.first().toMap(), stories);
     stage.settle();
     for (const char* name : {"cardTitle", "heroName", "heroSummary", "releaseName", "releaseSummary"}) {
         QQuickItem* shown = item(name);

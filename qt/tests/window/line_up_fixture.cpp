@@ -50,8 +50,8 @@ QVariantList sevenProducts() {
 
 void fillLineUp(StandInStore& store) {
     store.setDateLine("Monday, 14 December 2026");
-    store.catalogModel().setApps(sevenProducts());
-    store.brandModel().setRows({
+    store.catalog()->setApps(sevenProducts());
+    store.brands()->setRows({
         brandRow("merrin", "UPDATE_AVAILABLE", {{"installedJar", "merrin-1.4.1.jar"}, {"installedVersion", "1.4.1"}}),
         brandRow("vobble", "NOT_INSTALLED", {{"thirdParty", true}, {"firstInstallOffer", true}}),
         brandRow("zenth", "UP_TO_DATE", {{"installedJar", "zenth-3.0.jar"}, {"installedVersion", "3.0"}}),
@@ -64,7 +64,7 @@ void fillLineUp(StandInStore& store) {
         releaseStory("zenth", "ZENTH", "3.0", "12/1/26", "A new look for menus and a quicker first start."),
         releaseStory("fennick", "Fennick", "1.0", "11/20/26", "The first release for servers and single player."),
     };
-    store.setReleases(stories.first().toMap(), stories);
+    store.setStories(stories.first().toMap(), stories);
     store.setFeed("merrin",
                   mapOf({{"version", "1.4.2"},
                          {"dateLabel", "12/10/26"},

@@ -52,7 +52,7 @@ void StandInStore::setDateLine(const QString& line) {
     emit languageChanged();
 }
 
-void StandInStore::setReleases(const QVariantMap& hero, const QVariantList& stories) {
+void StandInStore::setStories(const QVariantMap& hero, const QVariantList& stories) {
     heroStory_ = hero;
     releaseStories_ = stories;
     ++releaseRevision_;

@@ -34,8 +34,8 @@ class StandInStore : public QObject {
     Q_PROPERTY(QVariantList releaseStories READ releaseStories NOTIFY releasesChanged)
     Q_PROPERTY(int releaseRevision READ releaseRevision NOTIFY releasesChanged)
     Q_PROPERTY(bool brandListLoaded READ brandListLoaded NOTIFY brandsChanged)
-    Q_PROPERTY(QObject* catalog READ catalog CONSTANT)
-    Q_PROPERTY(QObject* brands READ brands CONSTANT)
+    Q_PROPERTY(tarven::qt::CatalogModel* catalog READ catalog CONSTANT)
+    Q_PROPERTY(tarven::qt::BrandModel* brands READ brands CONSTANT)
     Q_PROPERTY(QString packRoot READ packRoot NOTIFY packRootChanged)
     Q_PROPERTY(bool canLaunch READ canLaunch NOTIFY launchChanged)
     Q_PROPERTY(QString launchReason READ launchReason NOTIFY launchChanged)
@@ -58,10 +58,8 @@ public:
     QVariantList releaseStories() const { return releaseStories_; }
     int releaseRevision() const { return releaseRevision_; }
     bool brandListLoaded() const { return brandListLoaded_; }
-    QObject* catalog() { return &catalog_; }
-    QObject* brands() { return &brands_; }
-    CatalogModel& catalogModel() { return catalog_; }
-    BrandModel& brandModel() { return brands_; }
+    CatalogModel* catalog() { return &catalog_; }
+    BrandModel* brands() { return &brands_; }
     QString packRoot() const { return packRoot_; }
     bool canLaunch() const { return canLaunch_; }
     QString launchReason() const { return launchReason_; }
@@ -78,7 +76,7 @@ public:
 
     void setDateLine(const QString& line);
     // The hero and the stories change together, as the bridge rebuilds them.
-    void setReleases(const QVariantMap& hero, const QVariantList& stories);
+    void setStories(const QVariantMap& hero, const QVariantList& stories);
     // The release notes held for one product: its newest release and its
     // version-history groups. Bumps the revision like a rebuild does.
     void setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups);
