@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>أفضل النماذج</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>المثبّتة</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>تتوفر تحديثات</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>لا شيء يطابق هذا المرشّح.</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>غير متاح</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>لم يتم اختيار مجلد Minecraft</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>اختيار المجلد</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>فتح Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>الأحدث %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>اختر مجلد Minecraft الخاص بك</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>لم يُفتح Minecraft Launcher. شغّله بنفسك واختر ملف Fabric الشخصي.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>لا يوجد مجلد بعد</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>لا شيء مثبّت</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 مثبّتة</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>اختر مجلد Minecraft من صفحة «النماذج».</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>فتح Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>مثبّت: %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>لم يُثبَّت شيء بعد. احصل على منتج من «اكتشف».</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>لم تُحمَّل قائمة المنتجات.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>قيد التطوير</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>أداء عرض أفضل في Minecraft</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>دعم حزم الظلال</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>حزم الظلال</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>حزم إضاءة لـ Minecraft</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>لا يوجد مجلد بعد</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدَّث</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 بانتظار التحديث</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>يقارن الإصدارات المنشورة بما في مجلد Minecraft لديك.</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>تحديث الكل</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>التحقق مجددًا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>اختر مجلد Minecraft من صفحة «النماذج» لرؤية التحديثات.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>لم تُحمَّل قائمة المنتجات.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>كل شيء محدَّث.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>جارٍ الحفظ</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>تعذّر حفظ الاختيار على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>لم يتم اختيار أي ملف.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>تم حفظ التقرير على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>تعذّر حفظ التقرير في ذلك الملف.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>أفضل النماذج</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>قريبًا</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>احصل عليه</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Top-Modelle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Updates verfügbar</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>Nichts passt zu diesem Filter.</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>Kein Minecraft-Ordner gewählt</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Minecraft Launcher öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>neueste %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>Wähle deinen Minecraft-Ordner</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Der Minecraft Launcher wurde nicht geöffnet. Starte ihn selbst und wähle dein Fabric-Profil.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Noch kein Ordner</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>Nichts installiert</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installiert</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>Wähle deinen Minecraft-Ordner auf der Seite „Modelle“.</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Minecraft Launcher öffnen</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>Installiert: %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>Noch nichts installiert. Hol dir ein Produkt unter „Entdecken“.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Die Produktliste wurde nicht geladen.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>In Entwicklung</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Mehr Rendering-Leistung für Minecraft</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>Unterstützung für Shaderpacks</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>Shaderpacks</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Lichtpakete für Minecraft</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Noch kein Ordner</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 zu aktualisieren</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>Vergleicht die veröffentlichten Versionen mit deinem Minecraft-Ordner.</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Alle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>Wähle auf der Seite „Modelle“ deinen Minecraft-Ordner, um Updates zu sehen.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Die Produktliste wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Alles ist auf dem neuesten Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Wird gespeichert</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Die Auswahl konnte auf diesem Computer nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Es wurde keine Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Bericht auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Der Bericht konnte nicht in dieser Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Top-Modelle</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
     </message>
 </context>
 </TS>

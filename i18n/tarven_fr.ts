@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Meilleurs modèles</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installés</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Mises à jour disponibles</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>Aucun élément ne correspond à ce filtre.</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>Aucun dossier Minecraft choisi</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Ouvrir le Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>dernière %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>Choisissez votre dossier Minecraft</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Le Minecraft Launcher ne s’est pas ouvert. Lancez-le vous-même et choisissez votre profil Fabric.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Pas encore de dossier</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>Rien d’installé</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installés</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>Choisissez votre dossier Minecraft dans la page Modèles.</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Ouvrir le Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>Installé : %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>Rien n’est encore installé. Obtenez un produit dans Découvrir.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La liste des produits n’a pas été chargée.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>En développement</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Performances de rendu pour Minecraft</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>Prise en charge des packs de shaders</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>Packs de shaders</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Packs d’éclairage pour Minecraft</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Pas encore de dossier</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>Compare les versions publiées avec votre dossier Minecraft.</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Tout mettre à jour</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>De %1 à %2</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>Choisissez votre dossier Minecraft dans la page Modèles pour voir les mises à jour.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La liste des produits n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Tout est à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Le choix n’a pas pu être enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Aucun fichier n’a été choisi.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Rapport enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Le rapport n’a pas pu être enregistré dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Meilleurs modèles</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Bientôt disponible</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obtenir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
     </message>
 </context>
 </TS>

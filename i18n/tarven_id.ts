@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Model Teratas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Pembaruan tersedia</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>Tidak ada yang cocok dengan filter ini.</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>Tidak tersedia</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>Belum ada folder Minecraft yang dipilih</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Pilih folder</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Buka folder</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Periksa pembaruan</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Buka Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>terbaru %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Pasang</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>Pilih folder Minecraft Anda</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Minecraft Launcher tidak terbuka. Jalankan sendiri, lalu pilih profil Fabric Anda.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Belum ada folder</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>Belum ada yang terpasang</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 terpasang</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>Pilih folder Minecraft Anda di halaman Model.</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Buka Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>Terpasang: %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>Belum ada yang terpasang. Dapatkan produk di Jelajahi.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Daftar produk belum dimuat.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>Alat</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>Dalam pengembangan</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Performa rendering untuk Minecraft</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>Dukungan paket shader</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>Paket shader</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Paket pencahayaan untuk Minecraft</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Belum ada folder</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Terbaru</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 perlu diperbarui</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>Membandingkan versi yang dirilis dengan folder Minecraft Anda.</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Perbarui semua</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Periksa lagi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ke %2</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>Pilih folder Minecraft Anda di halaman Model untuk melihat pembaruan.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Daftar produk belum dimuat.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Semuanya sudah terbaru.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Menyimpan</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Pilihan tidak dapat disimpan di komputer ini.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Tidak ada file yang dipilih.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Laporan disimpan di komputer ini.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Laporan tidak dapat disimpan ke file tersebut.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Model Teratas</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Segera hadir</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Diarsipkan</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Dapatkan</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
     </message>
 </context>
 </TS>

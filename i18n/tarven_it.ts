@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Migliori modelli</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installati</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Aggiornamenti disponibili</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>Nessun risultato per questo filtro.</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>Non disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>Nessuna cartella di Minecraft scelta</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Scegli cartella</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Apri il Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>ultima %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>Scegli la tua cartella di Minecraft</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Il Minecraft Launcher non si è aperto. Avvialo tu e scegli il tuo profilo Fabric.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>Niente installato</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installati</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>Scegli la tua cartella di Minecraft nella pagina Modelli.</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Apri il Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>Installato: %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>Non hai ancora installato nulla. Scarica un prodotto da Scopri.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>L’elenco dei prodotti non è stato caricato.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>In sviluppo</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Prestazioni di rendering per Minecraft</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>Supporto per i pacchetti shader</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>Pacchetti shader</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Pacchetti di illuminazione per Minecraft</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 da aggiornare</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>Confronta le versioni pubblicate con la tua cartella di Minecraft.</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Aggiorna tutto</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Controlla di nuovo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>Da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>Scegli la tua cartella di Minecraft nella pagina Modelli per vedere gli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>L’elenco dei prodotti non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>È tutto aggiornato.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Salvataggio in corso</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Non è stato possibile salvare la scelta su questo computer.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Nessun file selezionato.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Rapporto salvato su questo computer.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Non è stato possibile salvare il rapporto in quel file.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>Modelli di punta</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Prossimamente</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviato</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ottieni</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>アーケード</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>トップモデル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>アップデートあり</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>このフィルターに一致するものはありません。</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>利用不可</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>Minecraft フォルダーが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>フォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Minecraft Launcher を開く</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>最新 %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>Minecraft フォルダーを選んでください</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Minecraft Launcher を開けませんでした。ご自身で起動して、Fabric のプロファイルを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>フォルダー未選択</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>インストールなし</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 件インストール済み</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>「モデル」ページで Minecraft フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Minecraft Launcher を開く</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>インストール済み：%1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>まだ何もインストールされていません。「見つける」から製品を入手してください。</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>製品リストが読み込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>開発中</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Minecraft の描画パフォーマンス向上</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>シェーダーパック対応</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>シェーダーパック</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Minecraft 用のライティングパック</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>フォルダー未選択</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>アップデート %1 件</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>公開されているバージョンを Minecraft フォルダーと照合します。</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>すべてアップデート</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 から %2 へ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>アップデートを見るには、「モデル」ページで Minecraft フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>製品リストが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>すべて最新です。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>この選択をこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>ファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>レポートをこのコンピューターに保存しました。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>レポートをそのファイルに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>トップモデル</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>近日公開</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>入手</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webサイト</translation>
     </message>
 </context>
 </TS>

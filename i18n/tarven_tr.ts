@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>En İyi Modeller</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Güncellemesi olanlar</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>Bu filtreyle eşleşen bir şey yok.</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>Kullanılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>Minecraft klasörü seçilmedi</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Klasör seç</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Minecraft Launcher&apos;ı aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>en son %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Yükle</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>Minecraft klasörünüzü seçin</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Minecraft Launcher açılmadı. Kendiniz başlatın ve Fabric profilinizi seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Henüz klasör yok</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>Yüklü bir şey yok</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 yüklü</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>Minecraft klasörünüzü Modeller sayfasında seçin.</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>Minecraft Launcher&apos;ı aç</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>Yüklü sürüm: %1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>Henüz yüklü bir şey yok. Keşfet&apos;ten bir ürün edinin.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Ürün listesi yüklenmedi.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>Geliştiriliyor</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Minecraft için işleme performansı</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>Gölgelendirici paketi desteği</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>Gölgelendirici paketleri</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Minecraft için aydınlatma paketleri</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>Henüz klasör yok</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Güncel</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 güncelleme</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>Yayımlanan sürümleri Minecraft klasörünüzle karşılaştırır.</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Tümünü güncelle</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Yeniden denetle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 sürümünden %2 sürümüne</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>Güncellemeleri görmek için Modeller sayfasında Minecraft klasörünüzü seçin.</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Ürün listesi yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Her şey güncel.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>Kaydediliyor</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>Seçim bu bilgisayara kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Dosya seçilmedi.</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>Rapor bu bilgisayara kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>Rapor o dosyaya kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>En İyi Modeller</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Çok yakında</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arşivlendi</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklendi</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>ArcadePage</name>
+    <message>
+        <source>Arcade</source>
+        <translation>Arcade</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>热门模型</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Nothing matches this filter.</source>
+        <translation>没有符合此筛选条件的内容。</translation>
+    </message>
+</context>
+<context>
     <name>BrandModel</name>
     <message>
         <source>Not installed</source>
@@ -29,6 +60,49 @@
     <message>
         <source>Unavailable</source>
         <translation>不可用</translation>
+    </message>
+</context>
+<context>
+    <name>BrandsPage</name>
+    <message>
+        <source>No Minecraft folder chosen</source>
+        <translation>尚未选择 Minecraft 文件夹</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>打开 Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>latest %1</source>
+        <translation>最新 %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder</source>
+        <translation>选择你的 Minecraft 文件夹</translation>
     </message>
 </context>
 <context>
@@ -122,6 +196,49 @@
     <message>
         <source>The Minecraft Launcher did not open. Start it yourself and choose your Fabric profile.</source>
         <translation>Minecraft Launcher 未能打开。请自行启动它，并选择你的 Fabric 配置。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>尚无文件夹</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Nothing installed</source>
+        <translation>未安装任何内容</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>已安装 %1 个</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page.</source>
+        <translation>请在“模型”页面选择你的 Minecraft 文件夹。</translation>
+    </message>
+    <message>
+        <source>Open Minecraft Launcher</source>
+        <translation>打开 Minecraft Launcher</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>已安装：%1</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Nothing installed yet. Get a product from Discover.</source>
+        <translation>尚未安装任何内容。请在“发现”中获取产品。</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>产品列表尚未加载。</translation>
     </message>
 </context>
 <context>
@@ -291,6 +408,139 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsPage</name>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>开发中</translation>
+    </message>
+    <message>
+        <source>Rendering performance for Minecraft</source>
+        <translation>Minecraft 渲染性能优化</translation>
+    </message>
+    <message>
+        <source>Shader pack support</source>
+        <translation>光影包支持</translation>
+    </message>
+    <message>
+        <source>Shader packs</source>
+        <translation>光影包</translation>
+    </message>
+    <message>
+        <source>Lighting packs for Minecraft</source>
+        <translation>Minecraft 光照包</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPage</name>
+    <message>
+        <source>No folder yet</source>
+        <translation>尚无文件夹</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 个待更新</translation>
+    </message>
+    <message>
+        <source>Checks the published versions against your Minecraft folder.</source>
+        <translation>将已发布的版本与你的 Minecraft 文件夹进行比对。</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>重新检查</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 更新至 %2</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder on the Models page to see updates.</source>
+        <translation>请在“模型”页面选择你的 Minecraft 文件夹以查看更新。</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>产品列表尚未加载。</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>一切都是最新的。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreBridge</name>
+    <message>
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message>
+        <source>The choice could not be saved on this computer.</source>
+        <translation>无法在此电脑上保存该选择。</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>未选择文件。</translation>
+    </message>
+    <message>
+        <source>Report saved on this computer.</source>
+        <translation>报告已保存在此电脑上。</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to that file.</source>
+        <translation>无法将报告保存到该文件。</translation>
+    </message>
+    <message>
+        <source>Top Models</source>
+        <translation>热门模型</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>即将推出</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>获取</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
     </message>
 </context>
 </TS>

@@ -17,17 +17,21 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The thread tests under ThreadSanitizer: only their own programs are built.
-# Debian's Qt is not built for it, so these tests cross threads without Qt's
-# event queue.
+# Debian's Qt is not built for it: most of these tests cross threads without
+# Qt's event queue; the optimiser bridge's test excuses only races reported
+# inside Qt Core itself.
 tsan_tests=(
   core/tests/text_entry_threads/tarven_text_entry_threads_tests
   core/tests/optimiser_threads/tarven_optimiser_threads_tests
   qt/tests/album/tarven_album_threads_tests
   qt/tests/cancel_flag_threads/tarven_cancel_flag_threads_tests
+  qt/tests/optimiser_bridge/tarven_optimiser_bridge_tests
 )
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
       -DTARVEN_BUILD_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
 for test in "${tsan_tests[@]}"; do
-  TSAN_OPTIONS=halt_on_error=1 "build/tsan/$test"
+  options="halt_on_error=1 die_after_fork=0"
+  [ -f "${test%/*}/tsan.supp" ] && options+=" suppressions=$PWD/${test%/*}/tsan.supp"
+  TSAN_OPTIONS="$options" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "build/tsan/$test"
 done

@@ -82,7 +82,13 @@ typedef enum tarven_open_mode {
     /* Write at the end: create, or append to an existing file. */
     TARVEN_OPEN_APPEND = 3,
     /* Create a new file; TARVEN_SERVICE_EXISTS when one is there already. */
-    TARVEN_OPEN_CREATE_NEW = 4
+    TARVEN_OPEN_CREATE_NEW = 4,
+    /* As TARVEN_OPEN_CREATE_NEW, for a file that holds a secret: the file is
+     * readable and writable by its owner only from the moment it exists, and
+     * a symbolic link at the path (even a dangling one) is never followed but
+     * gives TARVEN_SERVICE_EXISTS. A host that predates this mode answers
+     * TARVEN_SERVICE_IO_ERROR, as for any unknown mode. */
+    TARVEN_OPEN_CREATE_PRIVATE = 5
 } tarven_open_mode;
 
 /* Kinds reported by `stat_kind` and `list_dir`. */

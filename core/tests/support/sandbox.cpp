@@ -20,22 +20,37 @@ namespace {
 
 constexpr const char* inside_variable = "TARVEN_SANDBOX_INSIDE";
 constexpr const char* other_variable = "TARVEN_SANDBOX_OTHER_PID";
+constexpr const char* keep_variable = "TARVEN_SANDBOX_KEEP";
 constexpr int mount_failed = 97;
+
+// The private /tmp hides whatever lay in the real one, the test program
+// itself included when its checkout is there: the folder named by
+// TARVEN_SANDBOX_KEEP is bound back in from the real /tmp, reached through an
+// open descriptor of it (a path mount must not resolve to its text).
+constexpr std::string_view private_tmp =
+    "exec 9</tmp\n"
+    "mount -t tmpfs -o mode=1777 tarven-sandbox /tmp || exit 97\n"
+    "if [ -n \"$TARVEN_SANDBOX_KEEP\" ]; then\n"
+    "  mkdir -p \"/tmp/$TARVEN_SANDBOX_KEEP\" &&\n"
+    "  mount --no-canonicalize --bind \"/proc/self/fd/9/$TARVEN_SANDBOX_KEEP\" \"/tmp/$TARVEN_SANDBOX_KEEP\" || exit 97\n"
+    "fi\n"
+    "exec 9<&-\n";
 
 // $0 is a label, "$@" the command to run. As root: mount, start the other
 // user's sleep, drop to uid 65534. pid 1 stays a shell that waits for the
 // test, so the test is neither pid 1 nor alone.
-constexpr const char* root_script =
-    "mount -t tmpfs -o mode=1777 tarven-sandbox /tmp || exit 97\n"
+std::string root_script() {
+    return std::string(private_tmp) +
     "setpriv --reuid=65533 --regid=65533 --clear-groups sleep 600 </dev/null &\n"
     "exec setpriv --reuid=65534 --regid=65534 --clear-groups env TARVEN_SANDBOX_INSIDE=1 "
     "TARVEN_SANDBOX_OTHER_PID=$! TMPDIR=/tmp /bin/sh -c '\"$@\"; exit $?' sandbox-init \"$@\"\n";
+}
 
 // Otherwise: mount as root of a user namespace, then map ourselves back to
 // our own ids in a nested one, so that the test runs as itself.
 std::string user_script() {
     const std::string ids = "--map-user=" + std::to_string(::getuid()) + " --map-group=" + std::to_string(::getgid());
-    return "mount -t tmpfs -o mode=1777 tarven-sandbox /tmp || exit 97\n"
+    return std::string(private_tmp) +
            "exec unshare --user " + ids + " env TARVEN_SANDBOX_INSIDE=1 TMPDIR=/tmp /bin/sh -c "
            "'\"$@\"; exit $?' sandbox-init \"$@\"\n";
 }
@@ -48,14 +63,24 @@ std::vector<std::string> launcher_arguments() {
     }
     args.emplace_back("/bin/sh");
     args.emplace_back("-c");
-    args.emplace_back(::getuid() == 0 ? std::string(root_script) : user_script());
+    args.emplace_back(::getuid() == 0 ? root_script() : user_script());
     args.emplace_back("sandbox");
     return args;
+}
+
+// The first folder below /tmp on the way to this program, when it lies there.
+void keep_own_checkout() {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string_view tmp = "/tmp/";
+    if (self.compare(0, tmp.size(), tmp) != 0) return;
+    const std::string top = self.substr(tmp.size(), self.find('/', tmp.size()) - tmp.size());
+    ::setenv(keep_variable, top.c_str(), 1);
 }
 
 // Runs argv (searched on PATH) and returns its exit code, -1 when it could
 // not start, 128 + signal when a signal ended it.
 int run(const std::vector<std::string>& args, bool quiet) {
+    keep_own_checkout();
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);

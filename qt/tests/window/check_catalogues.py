@@ -36,9 +36,14 @@ KEPT_IN_ENGLISH = {
 # Messages per context in each of the twelve, and in English, for the
 # contexts whose texts are in place. The others join when their pages do.
 COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0),
-          "DiscoverPage": (13, 0), "ProductPage": (26, 0), "ConsentDialog": (6, 0)}
+          "DiscoverPage": (13, 0), "ProductPage": (26, 0), "ConsentDialog": (6, 0),
+          "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
+          "ToolsPage": (6, 0), "tarven::qt::StoreBridge": (12, 0)}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
-SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch"]
+SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store/store_bridge_language.cpp",
+           "qt/store/store_bridge_settings.cpp", "qt/store/arcade_sections.cpp"]
+# Where lupdate finds the classes that the sources' tr() calls belong to.
+INCLUDES = ["-I", "qt"]
 
 
 def messages(path):
@@ -99,7 +104,7 @@ def check_nothing_missing(root, lupdate, problems):
         copy = os.path.join(scratch, "tarven_de.ts")
         shutil.copy(os.path.join(root, "i18n", "tarven_de.ts"), copy)
         run = subprocess.run([lupdate, "-locations", "none", "-no-obsolete", "-source-language", "en_US",
-                              "-target-language", "de_DE", *SOURCES, "-ts", copy],
+                              "-target-language", "de_DE", *INCLUDES, *SOURCES, "-ts", copy],
                              cwd=root, capture_output=True, text=True, check=True)
         found = re.search(r"Found (\d+) source text\(s\) \((\d+) new", run.stdout + run.stderr)
         if not found:

@@ -17,6 +17,11 @@ void StandInStore::setBusy(bool busy, const QString& text, bool cancelAvailable)
     emit busyChanged();
 }
 
+void StandInStore::setProgress(double progress) {
+    progress_ = progress;
+    emit busyChanged();
+}
+
 void StandInStore::setStatusLine(const QString& line) {
     statusLine_ = line;
     emit statusChanged();
@@ -47,6 +52,30 @@ void StandInStore::setNoticeAccepted(bool accepted) {
     emit noticeAcceptedChanged();
 }
 
+void StandInStore::setBrandList(const QString& heroValue, const QString& heroSubtitle, const QVariantList& rows) {
+    brands_.setRows(rows);
+    heroValue_ = heroValue;
+    heroSubtitle_ = heroSubtitle;
+    brandListLoaded_ = brands_.rowCount() > 0;
+    emit brandsChanged();
+}
+
+void StandInStore::setBrandListLoaded(bool loaded) {
+    brandListLoaded_ = loaded;
+    emit brandsChanged();
+}
+
+void StandInStore::setPackRoot(const QString& folder) {
+    packRoot_ = folder;
+    emit packRootChanged();
+}
+
+void StandInStore::setLaunch(bool canLaunch, const QString& reason) {
+    canLaunch_ = canLaunch;
+    launchReason_ = reason;
+    emit launchChanged();
+}
+
 void StandInStore::setDateLine(const QString& line) {
     dateLine_ = line;
     emit languageChanged();
@@ -59,6 +88,12 @@ void StandInStore::setStories(const QVariantMap& hero, const QVariantList& stori
     emit releasesChanged();
 }
 
+void StandInStore::setReleases(const QVariantMap& releasesByApp) {
+    releases_ = releasesByApp;
+    ++releaseRevision_;
+    emit releasesChanged();
+}
+
 void StandInStore::setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups) {
     newest_.insert(appId, newest);
     groups_.insert(appId, groups);
@@ -66,25 +101,37 @@ void StandInStore::setFeed(const QString& appId, const QVariantMap& newest, cons
     emit releasesChanged();
 }
 
-void StandInStore::setBrandListLoaded(bool loaded) {
-    brandListLoaded_ = loaded;
-    emit brandsChanged();
-}
-
-void StandInStore::setPackRoot(const QString& root) {
-    packRoot_ = root;
-    emit packRootChanged();
-}
-
-void StandInStore::setLaunch(bool canLaunch, const QString& reason) {
-    canLaunch_ = canLaunch;
-    launchReason_ = reason;
-    emit launchChanged();
+void StandInStore::setArcade(const QVariantList& sections, const QVariantMap& hero) {
+    arcadeSections_ = sections;
+    arcadeHero_ = hero;
+    emit arcadeChanged();
 }
 
 QVariantMap StandInStore::latestRelease(const QString& appId) const { return newest_.value(appId); }
 
+QVariantMap StandInStore::releaseFor(const QString& appId, const QString& version) const {
+    for (const QVariant& release : releases_.value(appId).toList()) {
+        const QVariantMap map = release.toMap();
+        if (map.value(QStringLiteral("version")).toString() == version) return map;
+    }
+    return {};
+}
+
 QVariantList StandInStore::releaseGroups(const QString& appId) const { return groups_.value(appId); }
+
+void StandInStore::cancel() {
+    ++cancelCalls_;
+    calls_ << "cancel()";
+}
+
+// As the bridge: an empty path or a running task leaves the folder alone.
+void StandInStore::chooseFolder(const QString& localPath) {
+    calls_ << "chooseFolder(" + localPath + ")";
+    if (localPath.isEmpty() || busy_) return;
+    setPackRoot(localPath);
+}
+
+QString StandInStore::toLocalPath(const QUrl& url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
 
 void StandInStore::install(const QString& block) {
     if (busy_ || block.isEmpty()) return;
@@ -100,7 +147,7 @@ void StandInStore::install(const QString& block) {
         emit consentNeeded(block);
         return;
     }
-    calls_ << QStringLiteral("install(%1)").arg(block);
+    calls_ << "install(" + block + ")";
     if (noticeAccepted_) {
         noticeAccepted_ = false;
         emit noticeAcceptedChanged();
@@ -108,8 +155,14 @@ void StandInStore::install(const QString& block) {
     setBusy(true, QStringLiteral("Installing %1").arg(block), true);
 }
 
-void StandInStore::update(const QString& block) { calls_ << QStringLiteral("update(%1)").arg(block); }
-
-void StandInStore::launch() { calls_ << QStringLiteral("launch()"); }
+// As the bridge: any key but the two others means "all", and only a change
+// rebuilds.
+void StandInStore::setArcadeFilter(const QString& key) {
+    calls_ << "setArcadeFilter(" + key + ")";
+    const QString filter = key == "installed" || key == "updates" ? key : QStringLiteral("all");
+    if (filter == arcadeFilter_) return;
+    arcadeFilter_ = filter;
+    emit arcadeChanged();
+}
 
 }  // namespace tarven::qt::test

@@ -1,6 +1,7 @@
-// A stand-in for the store bridge with just what the window frame binds to,
-// names and change signals as the real bridge has them. Tests set its state
-// directly and read back the calls the window made.
+// A stand-in for the store bridge with just what the window's documents bind
+// to, names and change signals as the real bridge has them, and the real list
+// models filled from the tests' rows. Tests set its state directly and read
+// back the calls the window made.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -28,17 +30,23 @@ class StandInStore : public QObject {
     Q_PROPERTY(bool rtl READ rtl NOTIFY languageChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(QString appearance READ appearance NOTIFY appearanceChanged)
-    // The store's line-up, its brands and what an install needs.
+    // The store pages: folder, brands, launch state, the line-up and its
+    // release notes, the arcade, and what an install needs.
+    Q_PROPERTY(QString heroValue READ heroValue NOTIFY brandsChanged)
+    Q_PROPERTY(QString heroSubtitle READ heroSubtitle NOTIFY brandsChanged)
+    Q_PROPERTY(bool brandListLoaded READ brandListLoaded NOTIFY brandsChanged)
+    Q_PROPERTY(QString packRoot READ packRoot NOTIFY packRootChanged)
+    Q_PROPERTY(bool canLaunch READ canLaunch NOTIFY launchChanged)
+    Q_PROPERTY(QString launchReason READ launchReason NOTIFY launchChanged)
+    Q_PROPERTY(tarven::qt::BrandModel* brands READ brands CONSTANT)
+    Q_PROPERTY(tarven::qt::CatalogModel* catalog READ catalog CONSTANT)
     Q_PROPERTY(QString dateLine READ dateLine NOTIFY languageChanged)
     Q_PROPERTY(QVariantMap heroStory READ heroStory NOTIFY releasesChanged)
     Q_PROPERTY(QVariantList releaseStories READ releaseStories NOTIFY releasesChanged)
     Q_PROPERTY(int releaseRevision READ releaseRevision NOTIFY releasesChanged)
-    Q_PROPERTY(bool brandListLoaded READ brandListLoaded NOTIFY brandsChanged)
-    Q_PROPERTY(tarven::qt::CatalogModel* catalog READ catalog CONSTANT)
-    Q_PROPERTY(tarven::qt::BrandModel* brands READ brands CONSTANT)
-    Q_PROPERTY(QString packRoot READ packRoot NOTIFY packRootChanged)
-    Q_PROPERTY(bool canLaunch READ canLaunch NOTIFY launchChanged)
-    Q_PROPERTY(QString launchReason READ launchReason NOTIFY launchChanged)
+    Q_PROPERTY(QVariantList arcadeSections READ arcadeSections NOTIFY arcadeChanged)
+    Q_PROPERTY(QVariantMap arcadeHero READ arcadeHero NOTIFY arcadeChanged)
+    Q_PROPERTY(QString arcadeFilter READ arcadeFilter NOTIFY arcadeChanged)
     Q_PROPERTY(bool noticeAccepted READ noticeAccepted WRITE setNoticeAccepted NOTIFY noticeAcceptedChanged)
 
 public:
@@ -47,59 +55,84 @@ public:
 
     bool busy() const { return busy_; }
     QString busyText() const { return busyText_; }
-    double progress() const { return 0.0; }
+    double progress() const { return progress_; }
     bool cancelAvailable() const { return cancelAvailable_; }
     QString statusLine() const { return statusLine_; }
     bool rtl() const { return rtl_; }
     QString language() const { return language_; }
     QString appearance() const { return appearance_; }
-    QString dateLine() const { return dateLine_; }
-    QVariantMap heroStory() const { return heroStory_; }
-    QVariantList releaseStories() const { return releaseStories_; }
-    int releaseRevision() const { return releaseRevision_; }
-    bool brandListLoaded() const { return brandListLoaded_; }
-    CatalogModel* catalog() { return &catalog_; }
-    BrandModel* brands() { return &brands_; }
-    QString packRoot() const { return packRoot_; }
-    bool canLaunch() const { return canLaunch_; }
-    QString launchReason() const { return launchReason_; }
-    bool noticeAccepted() const { return noticeAccepted_; }
-    // Records "noticeAccepted=<value>" for every write, changed or not.
-    void setNoticeAccepted(bool accepted);
 
     void setBusy(bool busy, const QString& text, bool cancelAvailable);
+    void setProgress(double progress);
     void setStatusLine(const QString& line);
     void setAppearance(const QString& appearance);
     // Installs the window catalogue of `code` from the resources, as the
     // bridge does, and marks Arabic right-to-left. False when none loaded.
     bool applyLanguage(const QString& code);
 
+    QString heroValue() const { return heroValue_; }
+    QString heroSubtitle() const { return heroSubtitle_; }
+    bool brandListLoaded() const { return brandListLoaded_; }
+    QString packRoot() const { return packRoot_; }
+    bool canLaunch() const { return canLaunch_; }
+    QString launchReason() const { return launchReason_; }
+    BrandModel* brands() { return &brands_; }
+    CatalogModel* catalog() { return &catalog_; }
+    QString dateLine() const { return dateLine_; }
+    QVariantMap heroStory() const { return heroStory_; }
+    QVariantList releaseStories() const { return releaseStories_; }
+    int releaseRevision() const { return releaseRevision_; }
+    QVariantList arcadeSections() const { return arcadeSections_; }
+    QVariantMap arcadeHero() const { return arcadeHero_; }
+    QString arcadeFilter() const { return arcadeFilter_; }
+    bool noticeAccepted() const { return noticeAccepted_; }
+    // Records "noticeAccepted=<value>" for every write, changed or not.
+    void setNoticeAccepted(bool accepted);
+
+    // The brand list as the bridge hands it over: the hero texts, the loaded
+    // flag and the model's rows (maps as the worker's brand rows) together.
+    void setBrandList(const QString& heroValue, const QString& heroSubtitle, const QVariantList& rows);
+    // The loaded flag alone, for tests that fill brands() themselves.
+    void setBrandListLoaded(bool loaded);
+    void setPackRoot(const QString& folder);
+    void setLaunch(bool canLaunch, const QString& reason);
     void setDateLine(const QString& line);
     // The hero and the stories change together, as the bridge rebuilds them.
     void setStories(const QVariantMap& hero, const QVariantList& stories);
-    // The release notes held for one product: its newest release and its
-    // version-history groups. Bumps the revision like a rebuild does.
+    // Release notes by app id: each a list of release maps ("version",
+    // "summary", ...) that releaseFor() looks in; replaces them all and
+    // raises the revision.
+    void setReleases(const QVariantMap& releasesByApp);
+    // What latestRelease() and releaseGroups() answer for one product: its
+    // newest release and its version-history groups. Raises the revision.
     void setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups);
-    void setBrandListLoaded(bool loaded);
-    void setPackRoot(const QString& root);
-    void setLaunch(bool canLaunch, const QString& reason);
+    void setArcade(const QVariantList& sections, const QVariantMap& hero);
 
     int cancelCalls() const { return cancelCalls_; }
-    // The actions the window asked for, in order: "install(<block>)",
-    // "update(<block>)", "launch()" and the notice writes.
-    const QStringList& calls() const { return calls_; }
+    // Every slot call the window made, in order, as "name(argument)", and
+    // the notice writes; an install only once it starts.
+    QStringList calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
     Q_INVOKABLE QVariantMap latestRelease(const QString& appId) const;
+    // The release of `appId` whose version is exactly `version`; empty when
+    // there is none.
+    Q_INVOKABLE QVariantMap releaseFor(const QString& appId, const QString& version) const;
     Q_INVOKABLE QVariantList releaseGroups(const QString& appId) const;
 
 public slots:
-    void cancel() { ++cancelCalls_; }
+    void cancel();
+    void chooseFolder(const QString& localPath);
+    QString toLocalPath(const QUrl& url) const;
+    void openPackFolder() { calls_ << "openPackFolder()"; }
+    void refresh() { calls_ << "refresh()"; }
+    void launch() { calls_ << "launch()"; }
     // Like the bridge: ignored while a task runs; another author's brand
     // asks for the notice first; a started install takes the acceptance.
     void install(const QString& block);
-    void update(const QString& block);
-    void launch();
+    void update(const QString& block) { calls_ << "update(" + block + ")"; }
+    void updateAll() { calls_ << "updateAll()"; }
+    void setArcadeFilter(const QString& key);
 
 signals:
     void busyChanged();
@@ -107,10 +140,11 @@ signals:
     void languageChanged();
     void appearanceChanged();
     void consentNeeded(const QString& block);
-    void releasesChanged();
     void brandsChanged();
     void packRootChanged();
     void launchChanged();
+    void releasesChanged();
+    void arcadeChanged();
     void noticeAcceptedChanged();
 
 private:
@@ -123,18 +157,25 @@ private:
     QString appearance_ = QStringLiteral("system");
     std::unique_ptr<QTranslator> translator_;
     int cancelCalls_ = 0;
-    QString dateLine_;
-    QVariantMap heroStory_;
-    QVariantList releaseStories_;
-    int releaseRevision_ = 0;
-    QHash<QString, QVariantMap> newest_;
-    QHash<QString, QVariantList> groups_;
+    double progress_ = 0.0;
+    QString heroValue_ = QStringLiteral("Starting");
+    QString heroSubtitle_;
     bool brandListLoaded_ = false;
-    CatalogModel catalog_;
-    BrandModel brands_;
     QString packRoot_;
     bool canLaunch_ = false;
     QString launchReason_;
+    BrandModel brands_;
+    CatalogModel catalog_;
+    QString dateLine_;
+    QVariantMap heroStory_;
+    QVariantList releaseStories_;
+    QVariantMap releases_;
+    QHash<QString, QVariantMap> newest_;
+    QHash<QString, QVariantList> groups_;
+    int releaseRevision_ = 0;
+    QVariantList arcadeSections_;
+    QVariantMap arcadeHero_;
+    QString arcadeFilter_ = QStringLiteral("all");
     bool noticeAccepted_ = false;
     QStringList calls_;
 };

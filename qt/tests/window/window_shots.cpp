@@ -14,7 +14,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "line_up_fixture.hpp"
+#include "store_fixture.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
@@ -44,16 +44,19 @@ double busyness(const QImage& image, int left) {
     return spread;
 }
 
+// The side of the sidebar comes from its place in the window: a page full of
+// buttons is busier than the sidebar, so the picture cannot tell.
 // `taskBar`: the task bar lies over the bottom-left corner; `modal`: a
 // backdrop darkens the whole window, the sidebar included.
-QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, bool modal) {
+QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, bool modal,
+                       double sidebarX) {
     QStringList problems;
     if (image.size() != QSize(1000, 660)) problems << QString("size %1x%2").arg(image.width()).arg(image.height());
     if (!taskBar && !modal && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
         problems << "corner " + image.pixelColor(4, 656).name() + " is not the canvas " + canvas.name();
     const double left = busyness(image, 0), right = busyness(image, 800);
     if (std::max(left, right) < 1.0) problems << "blank";
-    if (!modal && (rtl ? right <= left : left <= right)) problems << "the sidebar is on the wrong side";
+    if (sidebarX != (rtl ? 800.0 : 0.0)) problems << "the sidebar is on the wrong side";
     return problems;
 }
 
@@ -61,7 +64,7 @@ bool shoot(const Variant& variant, const QDir& folder) {
     WindowStage stage;
     stage.store().setAppearance(variant.appearance);
     stage.store().applyLanguage(variant.language);
-    tarven::qt::test::fillLineUp(stage.store());
+    tarven::qt::test::fillWithFixture(stage.store());
     QQuickWindow* window = stage.load();
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "%s: the window was not created\n", variant.name);
@@ -75,7 +78,9 @@ bool shoot(const Variant& variant, const QDir& folder) {
         const QImage image = tarven::qt::test::grabSettled(window);
         const QString path = folder.filePath(QString("%1-%2.png").arg(variant.name, name));
         const bool modal = name == "history" || name == "consent";
-        const QStringList problems = problemsOf(image, canvas, stage.store().rtl(), name == "task", modal);
+        const double sidebarX = stage.item("sidebar")->mapToScene(QPointF(0, 0)).x();
+        const QStringList problems =
+            problemsOf(image, canvas, stage.store().rtl(), name.endsWith("task"), modal, sidebarX);
         if (!image.save(path)) good = false;
         for (const QString& problem : problems) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
         good = good && problems.isEmpty();
@@ -109,6 +114,16 @@ bool shoot(const Variant& variant, const QDir& folder) {
     stage.store().setBusy(true, "Installing merrin", true);
     stage.settle();
     save("task");
+    // The Models page's own busy row, with a fraction.
+    stage.showPage("brands");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 7, 4000, 0.5);
+    stage.store().setLaunch(false, "Wait for the current task to finish.");
+    stage.store().setProgress(0.6);
+    stage.settle();
+    QQuickItem* line = stage.item("progressLine");
+    QQuickItem* bar = tarven::qt::test::findItem(line, "bar");
+    tarven::qt::test::followUntilSettled([&] { return bar->width(); }, line->width() * 0.6, 4000, 0.5);
+    save("brands-task");
     return good;
 }
 
