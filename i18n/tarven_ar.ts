@@ -106,6 +106,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>هل تريد تثبيت هذا المنتج؟</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>تعديل من صنع مؤلفيه، وليس من صنع Pelmont Developer Program. يقوم Pelmont Store بتنزيله مباشرةً من Modrinth عند الضغط على «تثبيت»، لأن ترخيصه لا يسمح لـ Pelmont Developer Program باستضافته. للعميل فقط.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>منتج من صنع مؤلفيه، وليس من صنع Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>يلزم أيضًا Fabric API. إذا لم يكن موجودًا في مجلد mods لديك، فسيقوم Pelmont Store بتنزيله من Modrinth أيضًا، ويتحقق منه قبل تثبيت أي شيء.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>اكتشف</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>إصدار جديد</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>مميّز</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>الإصدار %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>عدد المنتجات: %1</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>لم يتم تحميل قائمة المنتجات.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>لا شيء يطابق بحثك.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -168,6 +250,113 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>مظهر جريء وميزات جديدة لكل عالم.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>خفيف وسريع، مصمَّم للعب اليومي.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>مصمَّم للخوادم، ومريح بالقدر نفسه في اللعب الفردي.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>تعديل من جهة العميل من صنع مؤلفيه، يُثبَّت بخطوة واحدة.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>تجده على موقعه الخاص.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>حزمة كاملة تبقى محدَّثة بخطوة واحدة.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>غير منشور</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>الإصدار %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>ما الجديد</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>سجل الإصدارات</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>هذا المنتج مؤرشف ولا يمكن تثبيته.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>لا يُثبَّت هذا المنتج من هنا.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>اختر أولًا مجلد Minecraft من صفحة «النماذج».</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>احصل عليه</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>فتح الموقع</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>مخلوقات جديدة لعوالمك، تظهر حيث تختار.</translation>
     </message>
 </context>
 <context>

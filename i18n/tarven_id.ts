@@ -106,6 +106,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Pasang produk ini?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Mod dari pembuatnya sendiri, bukan buatan Pelmont Developer Program. Pelmont Store mengunduhnya langsung dari Modrinth saat Anda menekan Pasang, karena lisensinya tidak mengizinkan Pelmont Developer Program menyediakannya sendiri. Khusus sisi klien.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Produk dari pembuatnya sendiri, bukan buatan Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API juga diperlukan. Jika tidak ada di folder mods Anda, Pelmont Store juga mengunduhnya dari Modrinth dan memeriksanya sebelum apa pun dipasang.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Jelajahi</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Rilis baru</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Unggulan</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versi %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 produk</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Daftar produk belum dimuat.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Tidak ada yang cocok dengan pencarian Anda.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versi %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Diarsipkan</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -168,6 +250,113 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Tampilan berani dan fitur baru untuk setiap dunia.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Ringan dan cepat, dibuat untuk bermain sehari-hari.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Dibuat untuk server, sama nyamannya di mode pemain tunggal.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Mod sisi klien dari pembuatnya sendiri, dipasang dalam satu langkah.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Temukan di situs webnya sendiri.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Satu paket utuh, diperbarui dalam satu langkah.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Belum diterbitkan</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versi %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Tidak disebutkan</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Yang baru</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Riwayat versi</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Produk ini sudah diarsipkan dan tidak dapat dipasang.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Produk ini tidak dipasang dari sini.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Pilih folder Minecraft di halaman Model terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Dapatkan</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Buka situs web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Makhluk baru untuk dunia Anda, muncul di tempat yang Anda pilih.</translation>
     </message>
 </context>
 <context>

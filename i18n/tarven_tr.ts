@@ -106,6 +106,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Bu ürün yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Kendi geliştiricilerinin yaptığı bir mod; Pelmont Developer Program tarafından yapılmadı. Lisansı Pelmont Developer Program&apos;ın onu barındırmasına izin vermediği için Pelmont Store, Yükle&apos;ye bastığınızda onu doğrudan Modrinth&apos;ten indirir. Yalnızca istemci tarafı.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Kendi geliştiricilerinin yaptığı bir ürün; Pelmont Developer Program tarafından yapılmadı.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API de gerekir. mods klasörünüzde yoksa Pelmont Store onu da Modrinth&apos;ten indirir ve herhangi bir şey yüklenmeden önce denetler.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Keşfet</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Yeni sürüm</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Öne çıkan</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Sürüm %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 ürün</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Ürün listesi yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Aramanızla eşleşen bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arşivlendi</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -168,6 +250,113 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Her dünya için çarpıcı bir görünüm ve yeni özellikler.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Hafif ve hızlı, her günkü oyun için tasarlandı.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Sunucular için yapıldı, tek oyunculu modda da aynı derecede rahat.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Kendi geliştiricilerinin istemci tarafı modu, tek adımda kurulur.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Kendi web sitesinde bulabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Koca bir paket, tek adımda güncel tutulur.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Yayımlanmadı</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Sürüm %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Belirtilmedi</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Yenilikler</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Sürüm geçmişi</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Bu ürün arşivlendi ve yüklenemez.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Bu ürün buradan yüklenmez.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Önce Modeller sayfasında bir Minecraft klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Web sitesini aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Dünyalarınız için yeni yaratıklar; seçtiğiniz yerde ortaya çıkarlar.</translation>
     </message>
 </context>
 <context>
