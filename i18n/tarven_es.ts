@@ -360,6 +360,77 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent no está configurado en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent rechazó la conexión. Revisa la carpeta de Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent está ocupado. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent está bloqueado por otra acción.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>La acción no se confirmó.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent respondió de una forma que Pelmont no entiende.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Descargando Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Comprobando los archivos</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Descomprimiendo</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Instalando %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Haciendo una copia de seguridad de tu paquete</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Aplicando la actualización</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finalizando</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -541,6 +612,200 @@
     <message>
         <source>Website</source>
         <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Primero elige la carpeta de Pelmont Agent en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Enviando a Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>La acción no se confirmó.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>No se ha elegido ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Hay otra tarea en curso. Vuelve a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Restaurando la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Instalando %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>No hay nada instalado de %1 que actualizar.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Actualizando %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Todo está al día.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Espera a que termine la tarea actual.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Primero elige tu carpeta de Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Primero instala un producto. Después se abrirá el launcher.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Último paquete %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Aún no hay carpeta</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Elige tu carpeta de Minecraft para empezar.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La lista de productos no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 por actualizar</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Leyendo los ajustes</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Leyendo la lista de productos</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>No hay ninguna dirección configurada para la lista de productos.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Leyendo la carpeta</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Buscando Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Ese producto ya no está disponible en Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>No se pudo leer la configuración del launcher</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Este ajuste no se guarda en la configuración del launcher.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>No se pudo guardar la configuración del launcher</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>La instalación terminó sin resultado.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Carga la lista de productos antes de instalar.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Primero elige una carpeta de Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>No se puede usar este nombre de producto de la lista de productos: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>No se pudo iniciar la instalación</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>La instalación terminó sin ningún mensaje.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>No se pudo usar la lista de productos</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>No se pudo iniciar la solicitud de la lista de productos</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>No se puede abrir el archivo de la lista de productos: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>El archivo de la lista de productos es demasiado grande: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>No se puede comprobar este producto</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>No hay lista de productos: no se muestran las notas de la versión.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>No hay notas de la versión de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>No se pudo iniciar Tarven.Core</translation>
     </message>
 </context>
 </TS>

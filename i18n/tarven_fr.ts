@@ -360,6 +360,77 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent n’est pas configuré dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent a refusé la connexion. Vérifiez le dossier de Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent est occupé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent est verrouillé par une autre action.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>L’action n’a pas été confirmée.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent a répondu d’une manière que Pelmont ne comprend pas.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Téléchargement de Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Vérification des fichiers</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Décompression</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installation de %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Sauvegarde de votre pack</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Application de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finalisation</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Traitement en cours</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -541,6 +612,200 @@
     <message>
         <source>Website</source>
         <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Choisissez d’abord le dossier de Pelmont Agent dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Envoi à Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>L’action n’a pas été confirmée.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Aucune sauvegarde n’est choisie.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Une autre tâche est en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Restauration de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installation de %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Rien d’installé à mettre à jour pour %1.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Tout est à jour.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Attendez la fin de la tâche en cours.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Choisissez d’abord votre dossier Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Installez d’abord un produit. Le lanceur s’ouvrira ensuite.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Dernier pack %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Pas encore de dossier</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Choisissez votre dossier Minecraft pour commencer.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La liste des produits n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Lecture des réglages</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Lecture de la liste des produits</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Aucune adresse n’est définie pour la liste des produits.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Lecture du dossier</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Recherche de Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Ce produit n’est plus disponible sur Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>La configuration du lanceur n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core n’est pas en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Ce réglage n’est pas conservé dans la configuration du lanceur.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>La configuration du lanceur n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>L’installation s’est terminée sans résultat.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Chargez la liste des produits avant d’installer.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Choisissez d’abord un dossier Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Ce nom de produit issu de la liste des produits ne peut pas être utilisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>L’installation n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>L’installation s’est terminée sans message.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>La liste des produits n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>La demande de la liste des produits n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Le fichier de la liste des produits ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Le fichier de la liste des produits est trop volumineux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Ce produit ne peut pas être vérifié</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Aucune liste des produits&#xa0;: les notes de version ne sont pas affichées.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Aucune note de version pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core n’a pas pu démarrer</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,77 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent が実行されていません。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>このフォルダーには Pelmont Agent が設定されていません。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent が接続を拒否しました。Pelmont Agent のフォルダーを確認してください。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent は処理中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent は別の操作によってロックされています。</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作が確認されませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent から、Pelmont が理解できない応答が返されました。</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Fabric API をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>ファイルを確認中</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>展開中</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 をインストール中</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>パックをバックアップ中</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>アップデートを適用中</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>仕上げ中</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>処理中</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -541,6 +612,200 @@
     <message>
         <source>Website</source>
         <translation>Webサイト</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>先に設定で Pelmont Agent のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Pelmont Agent に送信中</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作が確認されませんでした。</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>バックアップが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>別のタスクを実行中です。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>バックアップを復元中</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 をインストール中</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1 はインストールされていないため、アップデートできません。</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 をアップデート中</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>すべて最新です。</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>キャンセル中</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>現在のタスクが終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>先に Minecraft フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>先に製品をインストールしてください。その後でランチャーが開きます。</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>最新パック %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>フォルダー未選択</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Minecraft フォルダーを選んで始めましょう。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>表示するものがありません</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>製品リストが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 件のアップデート</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>設定を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>製品リストを読み込み中</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>アップデートを確認中</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>製品リストのアドレスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>フォルダーを読み込み中</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Minecraft を検索中</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>その製品は Pelmont Store では提供されなくなりました。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>ランチャーの構成を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core が実行されていません</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>この設定はランチャーの構成には保存されません。</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>ランチャーの構成を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>インストールは結果なしで終了しました。</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>インストールする前に製品リストを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>先に Minecraft のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>製品リストのこの製品名は使用できません: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>インストールを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>インストールはメッセージなしで終了しました。</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>製品リストを使用できませんでした</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>製品リストの要求を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>製品リストのファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>製品リストのファイルが大きすぎます: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>この製品を確認できません</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>製品リストがないため、リリースノートは表示されません。</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1 のリリースノートはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core を起動できませんでした</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,77 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent가 실행 중이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>이 폴더에는 Pelmont Agent가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent가 연결을 거부했습니다. Pelmont Agent 폴더를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent가 사용 중입니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>다른 작업 때문에 Pelmont Agent가 잠겨 있습니다.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>작업이 확인되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent가 Pelmont이 이해할 수 없는 방식으로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Fabric API 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>파일 확인 중</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>압축 해제 중</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 설치 중</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>팩을 백업하는 중</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>업데이트 적용 중</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>마무리하는 중</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>작업 중</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -541,6 +612,200 @@
     <message>
         <source>Website</source>
         <translation>웹사이트</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>시작하는 중</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>먼저 설정에서 Pelmont Agent 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Pelmont Agent에 보내는 중</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>작업이 확인되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>선택한 백업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>다른 작업이 실행 중입니다. 작업이 끝나면 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>백업을 복원하는 중</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 설치 중</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1에 업데이트할 설치 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 업데이트 중</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>모두 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>취소하는 중</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>현재 작업이 끝날 때까지 기다리세요.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>먼저 Minecraft 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>먼저 제품을 설치하세요. 그다음에 런처가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>최신 팩 %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>아직 폴더 없음</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>시작하려면 Minecraft 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>표시할 항목 없음</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>제품 목록을 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>최신 상태</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>업데이트 %1개</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>설정을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>제품 목록을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>업데이트 확인 중</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>제품 목록 주소가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>폴더를 읽는 중</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Minecraft 찾는 중</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>해당 제품은 더 이상 Pelmont Store에서 제공되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>런처 구성을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core가 실행 중이 아닙니다</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>이 설정은 런처 구성에 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>런처 구성을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>설치가 결과 없이 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>설치하기 전에 제품 목록을 불러오세요.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>먼저 Minecraft 폴더를 하나 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>제품 목록의 이 제품 이름은 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>설치를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>설치가 메시지 없이 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>제품 목록을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>제품 목록 요청을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>제품 목록 파일을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>제품 목록 파일이 너무 큽니다: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>이 제품을 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>제품 목록이 없어 릴리스 노트를 표시하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1의 릴리스 노트가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core를 시작할 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,77 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent не запущен.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent не настроен в этой папке.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent отклонил подключение. Проверьте папку Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent занят. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent заблокирован другим действием.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Действие не подтверждено.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent ответил так, что Pelmont не может понять ответ.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Загрузка Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Проверка файлов</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Распаковка</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Установка %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Резервное копирование вашего пакета</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Применение обновления</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Выполняется</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -541,6 +612,200 @@
     <message>
         <source>Website</source>
         <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Сначала выберите папку Pelmont Agent в настройках.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Отправка в Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Действие не подтверждено.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Резервная копия не выбрана.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Выполняется другая задача. Повторите попытку, когда она завершится.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Установка %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Для %1 нечего обновлять: ничего не установлено.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Обновление %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Всё обновлено.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Дождитесь завершения текущей задачи.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Сначала выберите свою папку Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Сначала установите продукт. После этого откроется лаунчер.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Последний пакет %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Папка не выбрана</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Чтобы начать, выберите свою папку Minecraft.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Нечего показать</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Список продуктов не загружен.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Всё актуально</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>Обновлений: %1</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Чтение списка продуктов</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Адрес списка продуктов не задан.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Чтение папки</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Поиск Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Этот продукт больше не доступен в Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Не удалось прочитать конфигурацию лаунчера</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core не запущен</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Этот параметр не хранится в конфигурации лаунчера.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Не удалось сохранить конфигурацию лаунчера</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>Установка завершилась без результата.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Перед установкой загрузите список продуктов.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Сначала выберите папку Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Это название продукта из списка продуктов нельзя использовать: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Не удалось начать установку</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>Установка завершилась без сообщения.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Не удалось использовать список продуктов</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Не удалось отправить запрос списка продуктов</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Не удаётся открыть файл списка продуктов: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Файл списка продуктов слишком большой: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Не удаётся проверить этот продукт</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Нет списка продуктов: примечания к выпуску не показываются.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Нет примечаний к выпуску для %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Не удалось запустить Tarven.Core</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,77 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent 未在运行。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>此文件夹中未设置 Pelmont Agent。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent 拒绝了连接。请检查 Pelmont Agent 文件夹。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent 正忙。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent 已被另一项操作锁定。</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作未被确认。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent 的回应方式 Pelmont 无法理解。</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>正在下载 Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>正在下载 %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>正在检查文件</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>正在解压</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>正在安装 %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>正在备份你的整合包</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>正在应用更新</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>正在完成</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>正在处理</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -541,6 +612,200 @@
     <message>
         <source>Website</source>
         <translation>网站</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>正在启动</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>请先在设置中选择 Pelmont Agent 文件夹。</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>正在发送到 Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作未被确认。</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>未选择备份。</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>另一个任务正在运行。请在它完成后重试。</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>正在恢复备份</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>正在安装 %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1 没有可更新的已安装内容。</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>正在更新 %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>全部已是最新。</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>正在取消</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>请等待当前任务完成。</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>请先选择你的 Minecraft 文件夹。</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>请先安装一个产品，之后才能打开启动器。</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>最新整合包 %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>尚无文件夹</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>选择你的 Minecraft 文件夹即可开始。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>产品列表尚未加载。</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 个待更新</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>正在读取设置</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>正在读取产品列表</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>正在检查更新</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>未设置产品列表地址。</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>正在读取文件夹</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>正在查找 Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>该产品已不再由 Pelmont Store 提供。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>无法读取启动器配置</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core 未在运行</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>此设置不保存在启动器配置中。</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>无法保存启动器配置</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>安装已结束，但没有结果。</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>安装前请先加载产品列表。</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>请先选择一个 Minecraft 文件夹。</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>无法使用产品列表中的此产品名称：%1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>无法开始安装</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>安装已结束，但没有消息。</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>无法使用产品列表</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>无法发起产品列表请求</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>无法打开产品列表文件：%1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>产品列表文件过大：%1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>无法检查此产品</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>没有产品列表：不显示发行说明。</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1 没有发行说明。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core 无法启动</translation>
     </message>
 </context>
 </TS>

@@ -38,10 +38,10 @@ KEPT_IN_ENGLISH = {
 COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0),
           "DiscoverPage": (13, 0), "ProductPage": (26, 0), "ConsentDialog": (6, 0),
           "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
-          "ToolsPage": (6, 0), "tarven::qt::StoreBridge": (12, 0)}
+          "ToolsPage": (6, 0), "QObject": (17, 0), "tarven::qt::StoreBridge": (41, 0),
+          "tarven::qt::StoreWorker": (17, 0), "tarven::qt::TarvenHost": (1, 0)}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
-SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store/store_bridge_language.cpp",
-           "qt/store/store_bridge_settings.cpp", "qt/store/arcade_sections.cpp"]
+SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store", "qt/core_host"]
 # Where lupdate finds the classes that the sources' tr() calls belong to.
 INCLUDES = ["-I", "qt"]
 
