@@ -14,6 +14,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtquick-controls qml6-module-qtqml-models
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )

@@ -36,6 +36,7 @@ inline constexpr std::uint32_t open_read = 1;
 inline constexpr std::uint32_t open_truncate = 2;  // create, or empty an existing file
 inline constexpr std::uint32_t open_append = 3;
 inline constexpr std::uint32_t open_exclusive = 4;  // create; an existing file is an error
+inline constexpr std::uint32_t open_private = 5;    // as open_exclusive, owner-only, no link followed
 
 class Fs {
 public:

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "agentscripts/start_script_text.hpp"
 #include "fs/path.hpp"
 #include "serverfolder/command_line.hpp"
 #include "serverfolder/file_tests.hpp"
@@ -23,11 +24,19 @@ bool is_server_jar_candidate(std::string_view lower_name) {
     return stem.starts_with(prefix) && !holds_java_line_terminator(stem.substr(prefix.size()));
 }
 
+// A script this program wrote starts the agent, not the server: taking its
+// java line as the server command would make the agent start itself.
+bool is_own_script(const Fs& fs, const StartScript& script) {
+    const bool windows = ends_with(java::ascii_lower(script.name), ".bat");
+    return is_generated_start_script(fs.read_all(script.path, kServerTextFileMaxBytes), windows);
+}
+
 std::optional<ServerCommandGuess> command_from_scripts(const Fs& fs, std::string_view folder) {
     for (const StartScript& script : find_start_scripts(fs, folder)) {
         std::vector<std::string> lines;
         try {
             lines = read_script_lines(fs, script.path);
+            if (is_own_script(fs, script)) continue;
         } catch (const std::exception&) {
             continue;
         }

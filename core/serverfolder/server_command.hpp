@@ -20,7 +20,8 @@ struct ServerCommandGuess {
     friend bool operator==(const ServerCommandGuess&, const ServerCommandGuess&) = default;
 };
 
-// Unreadable scripts and an unlistable folder are passed over.
+// Unreadable scripts, the start scripts this program wrote for its agent
+// (is_generated_start_script) and an unlistable folder are passed over.
 ServerCommandGuess detect_server_command(const Fs& fs, std::string_view folder);
 
 }  // namespace tarven::inst

@@ -10,12 +10,17 @@
 namespace tarven::host::detail {
 namespace {
 
+// Only the owner may read a private file, whatever the umask allows.
+constexpr mode_t kPrivateFileMode = 0600;
+constexpr mode_t kSharedFileMode = 0666;
+
 std::optional<int> open_flags(std::uint32_t mode) noexcept {
     switch (mode) {
         case TARVEN_OPEN_READ: return O_RDONLY;
         case TARVEN_OPEN_WRITE: return O_WRONLY | O_CREAT | O_TRUNC;
         case TARVEN_OPEN_APPEND: return O_WRONLY | O_CREAT | O_APPEND;
         case TARVEN_OPEN_CREATE_NEW: return O_WRONLY | O_CREAT | O_EXCL;
+        case TARVEN_OPEN_CREATE_PRIVATE: return O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
         default: return std::nullopt;
     }
 }
@@ -31,8 +36,9 @@ std::int32_t fs_open(void*, const char* path, std::size_t path_length, std::uint
         if (!flags) return TARVEN_SERVICE_IO_ERROR;
         const auto text = path_text(path, path_length);
         if (!text) return TARVEN_SERVICE_IO_ERROR;
+        const mode_t permissions = mode == TARVEN_OPEN_CREATE_PRIVATE ? kPrivateFileMode : kSharedFileMode;
         OwnedDescriptor descriptor(
-            retry_interrupted([&] { return ::open(text->c_str(), *flags | O_CLOEXEC, 0666); }));
+            retry_interrupted([&] { return ::open(text->c_str(), *flags | O_CLOEXEC, permissions); }));
         if (!descriptor.valid()) return status_of_last_error();
         *out_handle = new FileHandle{descriptor.get()};
         descriptor.release();

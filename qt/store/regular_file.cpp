@@ -17,25 +17,35 @@ public:
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
     }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
     int get() const noexcept { return fd_; }
 
 private:
     int fd_;
 };
 
+// The file at `path` opened for reading when it is a regular file, with its
+// size in `info`; else a closed descriptor.
+FileDescriptor openRegularFile(const QString& path, struct stat& info) {
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) return FileDescriptor(-1);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) return file;
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileDescriptor(-1);
+    return file;
+}
+
 }  // namespace
 
 RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes) {
     RegularFileRead result;
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty()) return result;
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) return result;
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return result;
+    const FileDescriptor file = openRegularFile(path, info);
+    if (file.get() < 0) return result;
     if (info.st_size > maxBytes) {
         result.status = RegularFileRead::Status::TooLarge;
         return result;
@@ -58,6 +68,28 @@ RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes) {
     result.status = RegularFileRead::Status::Read;
     result.bytes = std::move(bytes);
     return result;
+}
+
+RegularFileRead::Status readRegularFileInto(const QString& path, unsigned char* buffer, std::size_t capacity,
+                                            std::size_t& size) {
+    size = 0;
+    struct stat info {};
+    const FileDescriptor file = openRegularFile(path, info);
+    if (file.get() < 0) return RegularFileRead::Status::NotOpened;
+    if (static_cast<std::uint64_t>(info.st_size) >= capacity) return RegularFileRead::Status::TooLarge;
+    std::size_t used = 0;
+    while (used < capacity) {
+        const ssize_t got = ::read(file.get(), buffer + used, capacity - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return RegularFileRead::Status::NotOpened;
+        if (got == 0) {
+            size = used;
+            return RegularFileRead::Status::Read;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    // It grew while it was read.
+    return RegularFileRead::Status::TooLarge;
 }
 
 }  // namespace tarven::qt

@@ -3,6 +3,7 @@
 // only when it is a regular file no larger than a cap.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <QByteArray>
@@ -19,5 +20,12 @@ struct RegularFileRead {
 // NotOpened also stands for anything that is not a regular file (a folder, a
 // FIFO, a device) and for a read that failed.
 RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes);
+
+// Reads the regular file at `path` into `buffer` (`capacity` bytes) and
+// nowhere else, so that a caller holding a secret can wipe every copy.
+// Read: the whole file, `size` bytes; TooLarge: the file fills the buffer
+// (give one byte more than the largest size you accept); NotOpened as above.
+RegularFileRead::Status readRegularFileInto(const QString& path, unsigned char* buffer, std::size_t capacity,
+                                            std::size_t& size);
 
 }  // namespace tarven::qt

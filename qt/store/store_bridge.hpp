@@ -205,6 +205,10 @@ private:
     void dropNoticeAcceptance();
     void rebuildReleaseStories();
     void rebuildArcade();
+    QStringList brandAppIds() const;
+    QVariantMap decorateRelease(QVariantMap release);
+    QString localeName() const;
+    void saveAppearanceFile();
 
     QString configDir_;
     QString changelogFixture_;

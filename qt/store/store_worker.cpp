@@ -1,5 +1,5 @@
 // The worker's life, its task frame, and the small slots: the Minecraft
-// folder search, the brand scan, the catalogue and the agent call.
+// folder search, the brand scan and the catalogue.
 #include "store/store_worker.hpp"
 
 #include <QCoreApplication>
@@ -70,21 +70,6 @@ void StoreWorker::scanBrands(QString packRoot) {
 
 void StoreWorker::loadCatalog() {
     runTask("catalog", [&] { emitCatalog(); }, [] {});
-}
-
-void StoreWorker::callAgent(QString folder, int call, QString argA, QString argB, qlonglong number,
-                            bool flag, QString json, int timeoutMs, bool quiet) {
-    Q_UNUSED(folder);
-    Q_UNUSED(argA);
-    Q_UNUSED(argB);
-    Q_UNUSED(number);
-    Q_UNUSED(flag);
-    Q_UNUSED(json);
-    Q_UNUSED(timeoutMs);
-    // The agent-call operation is not part of this core yet: every call is
-    // answered as an agent that cannot be reached, one answer per call.
-    runTask(quiet ? "agent-read" : "agent",
-            [&] { emit agentFinished(call, "NOT_RUNNING", 0, QString()); }, [] {});
 }
 
 }  // namespace tarven::qt

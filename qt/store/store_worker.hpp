@@ -1,9 +1,9 @@
 // The store's way to the core. A StoreWorker lives on the store's own thread
 // and makes every core call of the store there, one queued slot at a time:
 // the launcher configuration, the Minecraft folder, the product list, the
-// catalogue and brand rows, brand installs and release notes. It answers only
-// through signals, which its owner connects queued; every slot but
-// initialize ends with exactly one taskFinished(kind).
+// catalogue and brand rows, brand installs, release notes and the server
+// agent. It answers only through signals, which its owner connects queued;
+// every slot but initialize ends with exactly one taskFinished(kind).
 //
 // The declaration order of the signals and slots below is the worker's
 // method table (signals 0 to 12, slots 13 to 28); keep it.
@@ -46,6 +46,11 @@ public:
     // that a local test server's certificate is trusted. The program never
     // calls it. Call it before queuing initialize.
     void setCaBundlePathForTesting(const QByteArray& path) { caBundlePath_ = path; }
+
+    // The server page's quiet read job, run on the worker's thread: the
+    // agent's status, its last 30 events and 80 server log lines, three
+    // quiet callAgent calls in that order, then agentReadsFinished.
+    void readAgent(QString folder);
 
 signals:
     void agentFinished(int call, QString failure, int httpStatus, QString valueJson);

@@ -82,7 +82,13 @@ typedef enum tarven_open_mode {
     /* Write at the end: create, or append to an existing file. */
     TARVEN_OPEN_APPEND = 3,
     /* Create a new file; TARVEN_SERVICE_EXISTS when one is there already. */
-    TARVEN_OPEN_CREATE_NEW = 4
+    TARVEN_OPEN_CREATE_NEW = 4,
+    /* As TARVEN_OPEN_CREATE_NEW, for a file that holds a secret: the file is
+     * readable and writable by its owner only from the moment it exists, and
+     * a symbolic link at the path (even a dangling one) is never followed but
+     * gives TARVEN_SERVICE_EXISTS. A host that predates this mode answers
+     * TARVEN_SERVICE_IO_ERROR, as for any unknown mode. */
+    TARVEN_OPEN_CREATE_PRIVATE = 5
 } tarven_open_mode;
 
 /* Kinds reported by `stat_kind` and `list_dir`. */
@@ -136,7 +142,8 @@ typedef struct tarven_fs_service {
                       size_t to_length, int32_t replace);
     /* Deletes a file or a symbolic link; a missing path is success. */
     int32_t (*remove)(void* user, const char* path, size_t path_length);
-    /* Creates a folder and every missing parent; existing ones are fine. */
+    /* Creates a folder and every missing parent; existing ones are fine.
+     * Each folder created is made durable: the folder holding it is synced. */
     int32_t (*make_dirs)(void* user, const char* path, size_t path_length);
     /* Bytes that the calling user may still write on the file system that
      * holds the path, or would hold it: a missing path is measured at its

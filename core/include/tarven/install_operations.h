@@ -307,6 +307,105 @@ typedef struct tarven_tool_install_params {
 TARVEN_API int tarven_op_tool_install(tarven_context* ctx, const tarven_tool_install_params* params,
                                       tarven_op** out, tarven_error* error);
 
+/* ------------------------------------------------------------------------
+ * Agent install
+ * ------------------------------------------------------------------------ */
+
+/* `tarven_agent_install_params.mode`. */
+/* Set the agent up in the server folder: jar, README, and where missing its
+ * configuration (with a new access token) and start scripts. */
+#define TARVEN_AGENT_MODE_INSTALL 0u
+/* Replace the installed agent jar now with the newer one. */
+#define TARVEN_AGENT_MODE_UPDATE 1u
+/* Stage the newer jar as "tarven-agent.next.jar", to be put in place by
+ * `tarven_apply_staged_agent` when the server next stops. */
+#define TARVEN_AGENT_MODE_STAGE 2u
+
+/* Bit 0 of `tarven_agent_install_params.flags`: leave the folder's own start
+ * scripts "start-with-tarven.sh" and "start-with-tarven.bat" as they are
+ * instead of rewriting this program's older ones for "tarven-agent.jar".
+ * Other bits are ignored. */
+#define TARVEN_AGENT_LEAVE_SCRIPTS 1u
+
+/* The parameters of an agent install. 88 bytes. */
+typedef struct tarven_agent_install_params {
+    uint32_t struct_size;
+    /* The current update manifest; required, with an agent block, which is
+     * copied: the manifest may be freed once the constructor has returned. */
+    const tarven_manifest* manifest;
+    /* The dedicated-server folder; required. */
+    tarven_view server_dir;
+    /* Where the package is downloaded, as "tarven-agent.zip"; required;
+     * created when missing. */
+    tarven_view work_dir;
+    /* TARVEN_AGENT_MODE_INSTALL, _UPDATE or _STAGE. */
+    uint32_t mode;
+    /* TARVEN_AGENT_LEAVE_SCRIPTS. */
+    uint32_t flags;
+    /* The download's User-Agent; empty for the default. */
+    tarven_view user_agent;
+    /* Optional: phases 2 (the download), 4 (the set-up begins) and 8. */
+    tarven_progress_fn progress;
+    /* Passed to `progress` unchanged. */
+    void* user;
+} tarven_agent_install_params;
+
+#define TARVEN_AGENT_INSTALL_PARAMS_SIZE 88
+
+/* Downloads the server agent's package that the manifest's agent block
+ * describes (size and SHA-256 checked; a finished file that fails its check
+ * is fetched once more) and then, by `mode`, sets the agent up in
+ * `server_dir`, updates the agent installed there, or stages the new jar.
+ * Before anything is downloaded the folder is checked: in install mode it
+ * must look like a server folder (a "mods" folder, a server jar or a start
+ * script that runs Java), otherwise the operation fails with code 11, kind
+ * "NOT_SERVER_FOLDER" and the message "not a server folder"; in the other
+ * modes it must still be a folder (code 11, "FOLDER_MISSING", "the server
+ * folder is no longer there"). The package and its partial file are deleted
+ * in every outcome, so a cancelled download is never resumed.
+ *
+ * The access token of a new configuration comes from the host's
+ * `random_bytes` and is written only into "tarven-agent.json", which is
+ * created readable by its owner only (TARVEN_OPEN_CREATE_PRIVATE); it never
+ * appears in a result, a step message or the log.
+ *
+ * Success JSON, members in this order:
+ *   install: {"ok":true,"operation":"agent_install","jar":"tarven-agent.jar",
+ *     "written":[...],"brands":[...],"brands_found":bool,"command":[...],
+ *     "guess_note":"...","placeholder":bool,"config_kept":bool,
+ *     "scripts_kept":[...],"scripts_to_edit":[...],"scripts_migrated":[...],
+ *     "message":"The Pelmont Agent is set up.","past_commit":false}
+ *   update: {"ok":true,"operation":"agent_update","jar":"tarven-agent.jar",
+ *     "previous_version":"...","version":"...","scripts_to_edit":[...],
+ *     "scripts_migrated":[...],"message":"The Pelmont Agent is updated to
+ *     <version>.","past_commit":false}
+ *   stage: {"ok":true,"operation":"agent_stage","path":"<staged jar>",
+ *     "message":"The Pelmont Agent <version> is ready and will be put in
+ *     place the next time the server is stopped.","past_commit":false}
+ *
+ * Failures (kind, code): "CANCELLED" 10 (only during the download);
+ * "CHECK_FAILED" 12 (the package is not the one the manifest describes);
+ * "NOT_SERVER_FOLDER" or "FOLDER_MISSING" 11 (also for an update refused
+ * because the installed agent is current or unreadable); "IN_USE" 9 (the jar
+ * could not be replaced); "DOWNLOAD" (a file error of the set-up, code 9, or
+ * the download's own code); "FAILED" 16 with the message "unexpected" and
+ * the cause in "detail". Progress: phases 2, 4 and 8; "past_commit" is
+ * always false. Once the set-up has begun a cancel has no effect.
+ *
+ * Refusals, with TARVEN_E_INVALID_ARGUMENT, in this order: "manifest is
+ * required"; "the manifest publishes no agent"; "mode must be one of the
+ * TARVEN_AGENT_ values"; "the install engine needs the host file service
+ * with the 0.3 members"; in install mode "the host provides no random_bytes
+ * (tarven_crypto_service), which an agent set-up needs for its token";
+ * "server_dir and work_dir are required". A user agent that is not
+ * printable ASCII of at most 128 characters is refused by the first
+ * `tarven_op_next` that downloads.
+ *
+ * `tarven_apply_staged_agent` must not run on the same folder while this
+ * operation runs. */
+TARVEN_API int tarven_op_agent_install(tarven_context* ctx, const tarven_agent_install_params* params,
+                                       tarven_op** out, tarven_error* error);
+
 #ifdef __cplusplus
 }
 #endif
@@ -358,6 +457,17 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_tool_install_params, tool_id) == 8, "ti.too
 TARVEN_STATIC_ASSERT(offsetof(tarven_tool_install_params, game_dir) == 24, "ti.game_dir at 24");
 TARVEN_STATIC_ASSERT(offsetof(tarven_tool_install_params, progress) == 40, "ti.progress at 40");
 TARVEN_STATIC_ASSERT(offsetof(tarven_tool_install_params, user) == 48, "ti.user at 48");
+
+TARVEN_STATIC_ASSERT(sizeof(tarven_agent_install_params) == TARVEN_AGENT_INSTALL_PARAMS_SIZE,
+                     "tarven_agent_install_params is 88 bytes");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, manifest) == 8, "ai.manifest at 8");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, server_dir) == 16, "ai.server_dir at 16");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, work_dir) == 32, "ai.work_dir at 32");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, mode) == 48, "ai.mode at 48");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, flags) == 52, "ai.flags at 52");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, user_agent) == 56, "ai.user_agent at 56");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, progress) == 72, "ai.progress at 72");
+TARVEN_STATIC_ASSERT(offsetof(tarven_agent_install_params, user) == 80, "ai.user at 80");
 #endif
 
 #endif /* TARVEN_INSTALL_OPERATIONS_H */

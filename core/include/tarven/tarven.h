@@ -228,6 +228,7 @@ TARVEN_STATIC_ASSERT(offsetof(tarven_buffer, length) == 8, "tarven_buffer.length
 #include <tarven/manifest.h>
 #include <tarven/operations.h>
 #include <tarven/optimiser.h>
+#include <tarven/server_entries.h>
 #include <tarven/versions.h>
 
 #endif /* TARVEN_TARVEN_H */

@@ -25,8 +25,8 @@ TEST_F(LinuxFsFiles, TheRecordIsCompleteWithANullUser) {
     EXPECT_NE(service.same_file, nullptr);
 }
 
-TEST_F(LinuxFsFiles, ModesOutsideOneToFourCreateNothing) {
-    for (const std::uint32_t mode : {0u, 5u, 99u}) {
+TEST_F(LinuxFsFiles, ModesOutsideOneToFiveCreateNothing) {
+    for (const std::uint32_t mode : {0u, 6u, 99u}) {
         void* handle = nullptr;
         EXPECT_EQ(fs.open(dir / "new", mode, &handle), 5) << mode;
         EXPECT_FALSE(dir.exists("new"));
@@ -55,6 +55,7 @@ TEST_F(LinuxFsFiles, OpenModes) {
     EXPECT_TRUE(dir.exists("g"));
 
     EXPECT_EQ(fs.open(dir / "missing", TARVEN_OPEN_READ, &handle), 1);
+    EXPECT_EQ(fs.open(dir / "no/such/folder/p", TARVEN_OPEN_CREATE_PRIVATE, &handle), 1);
     EXPECT_EQ(fs.open(dir / "no/such/folder/f", TARVEN_OPEN_WRITE, &handle), 1);
     EXPECT_EQ(fs.open(dir / "f/under-a-file", TARVEN_OPEN_WRITE, &handle), 1);
 }
@@ -129,6 +130,28 @@ TEST_F(LinuxFsFiles, APathHoldingANulByteIsNeverShortened) {
     dir.write("f", "keep");
     EXPECT_EQ(fs.remove(path), 5);
     EXPECT_TRUE(dir.exists("f"));
+}
+
+}  // namespace
+
+namespace {
+
+// A private file is owner-only from its creation, whatever the umask, and
+// never reached through a link planted at its name.
+TEST_F(LinuxFsFiles, PrivateCreationIsOwnerOnlyAndFollowsNoLink) {
+    const mode_t old_mask = ::umask(022);
+    void* handle = nullptr;
+    ASSERT_EQ(fs.open(dir / "secret", TARVEN_OPEN_CREATE_PRIVATE, &handle), 0);
+    struct stat info {};
+    ASSERT_EQ(::fstat(static_cast<FileHandle*>(handle)->descriptor, &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(fs.close(handle), 0);
+    EXPECT_EQ(fs.open(dir / "secret", TARVEN_OPEN_CREATE_PRIVATE, &handle), 6);
+
+    ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / "link").c_str()), 0);
+    EXPECT_EQ(fs.open(dir / "link", TARVEN_OPEN_CREATE_PRIVATE, &handle), 6);
+    EXPECT_FALSE(dir.exists("target"));
+    ::umask(old_mask);
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ public:
         bridge_.onBrandsReady(rows, packLatest, QString());
     }
     void setPackRoot(const QString& root) const { bridge_.packRoot_ = root; }
+    void catalogReady(const QVariantList& apps) const { bridge_.onCatalogReady(apps, {}); }
+    void changelogReady(const QVariantMap& feeds, const QStringList& notes) const {
+        bridge_.onChangelogReady(feeds, notes);
+    }
+    void preferencesLoaded(bool autoUpdate, const QString& agentFolder) const {
+        bridge_.onPreferencesLoaded(autoUpdate, agentFolder);
+    }
+    void setAgentFailures(const QString& failure, const QString& actionFailure) const {
+        bridge_.agentFailure_ = failure;
+        bridge_.agentActionFailure_ = actionFailure;
+    }
+    void setManifestUrl(const QString& url) const { bridge_.manifestUrl_ = url; }
     void updateLaunchState() const { bridge_.updateLaunchState(); }
 
 private:

@@ -104,8 +104,9 @@ TEST_F(StoreWorkerTasks, EveryTaskRunsOnTheWorkerThreadAndEndsOnce) {
     }
     const auto agents = run->relay().named("agentFinished");
     ASSERT_EQ(agents.size(), 2);
-    EXPECT_EQ(agents[0].args, (QVariantList{1, "NOT_RUNNING", 0, ""}));
-    EXPECT_EQ(agents[1].args, (QVariantList{10, "NOT_RUNNING", 0, ""}));
+    // The home folder holds no tarven-agent.json: the core sends nothing.
+    EXPECT_EQ(agents[0].args, (QVariantList{1, "NO_API", 0, ""}));
+    EXPECT_EQ(agents[1].args, (QVariantList{10, "NO_API", 0, ""}));
     EXPECT_EQ(run->relay().named("failed").size(), 4) << run->relay().names().join(",").toStdString();
 }
 

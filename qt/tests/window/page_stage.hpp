@@ -1,16 +1,64 @@
-// The window loaded offscreen with one page opened, and the few ways the
-// page tests reach into it: find a descendant, read a text, click as a
-// person would.
+// The window loaded offscreen with one page opened, and the ways the page
+// tests reach into it: a store page shown with its parts found by
+// objectName, the brand rows the tests feed the store, and a few free
+// helpers to find a page of the stack, read a text and click as a person
+// would.
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QQuickItem>
 #include <QString>
 #include <QTest>
+#include <QVariantMap>
 
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
 namespace tarven::qt::test {
+
+class PageStage {
+public:
+    // Loads the window (dark, English) and shows the page of `key`.
+    explicit PageStage(const QString& key);
+
+    bool ready() const { return page_ != nullptr; }
+    StandInStore& store() { return stage_.store(); }
+    WindowStage& stage() { return stage_; }
+    QQuickWindow* window() const { return stage_.window(); }
+    QQuickItem* page() const { return page_; }
+
+    // The first part of the page with this objectName, or null.
+    QQuickItem* part(const QString& objectName) const;
+    // Every part with this objectName under `root` (the page when null), in
+    // tree order.
+    QList<QQuickItem*> parts(const QString& objectName, QQuickItem* root = nullptr) const;
+    // The text of the part under `root` with this objectName.
+    QString text(const QString& objectName, QQuickItem* root = nullptr) const;
+    // Lays the window out again after the store changed.
+    void settle() const { stage_.settle(); }
+    // Clicks the middle of an item.
+    void click(QQuickItem* item) const;
+    int currentPage() const;
+    // The store calls the window made so far, joined by blanks.
+    QString calls() { return store().calls().join(' '); }
+
+private:
+    WindowStage stage_;
+    QQuickItem* page_ = nullptr;
+};
+
+// One brand row as the worker's scan gives it.
+struct BrandRowFixture {
+    QString block;
+    QString state;              // "UP_TO_DATE", "UPDATE_AVAILABLE", "NOT_INSTALLED", ...
+    QString installedVersion;
+    QString latest;
+    QString availableVersion;
+    QString installedJar;       // empty: the scan found no jar
+    bool firstInstallOffer = false;
+};
+QVariantMap brandRow(const BrandRowFixture& fixture);
 
 // The page of the window's stack at `index`.
 inline QQuickItem* pageAt(WindowStage& stage, int index) {

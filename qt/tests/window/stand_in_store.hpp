@@ -1,13 +1,22 @@
-// A stand-in for the store bridge with just what the window frame binds to,
-// names and change signals as the real bridge has them. Tests set its state
-// directly and read back the calls the window made.
+// A stand-in for the store bridge with just what the window's documents bind
+// to, names and change signals as the real bridge has them, and the real list
+// models filled from the tests' rows. Tests set its state directly and read
+// back the calls the window made.
 #pragma once
 
 #include <memory>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "models/brand_model.hpp"
+#include "models/catalog_model.hpp"
 
 namespace tarven::qt::test {
 
@@ -21,6 +30,24 @@ class StandInStore : public QObject {
     Q_PROPERTY(bool rtl READ rtl NOTIFY languageChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(QString appearance READ appearance NOTIFY appearanceChanged)
+    // The store pages: folder, brands, launch state, the line-up and its
+    // release notes, the arcade, and what an install needs.
+    Q_PROPERTY(QString heroValue READ heroValue NOTIFY brandsChanged)
+    Q_PROPERTY(QString heroSubtitle READ heroSubtitle NOTIFY brandsChanged)
+    Q_PROPERTY(bool brandListLoaded READ brandListLoaded NOTIFY brandsChanged)
+    Q_PROPERTY(QString packRoot READ packRoot NOTIFY packRootChanged)
+    Q_PROPERTY(bool canLaunch READ canLaunch NOTIFY launchChanged)
+    Q_PROPERTY(QString launchReason READ launchReason NOTIFY launchChanged)
+    Q_PROPERTY(tarven::qt::BrandModel* brands READ brands CONSTANT)
+    Q_PROPERTY(tarven::qt::CatalogModel* catalog READ catalog CONSTANT)
+    Q_PROPERTY(QString dateLine READ dateLine NOTIFY languageChanged)
+    Q_PROPERTY(QVariantMap heroStory READ heroStory NOTIFY releasesChanged)
+    Q_PROPERTY(QVariantList releaseStories READ releaseStories NOTIFY releasesChanged)
+    Q_PROPERTY(int releaseRevision READ releaseRevision NOTIFY releasesChanged)
+    Q_PROPERTY(QVariantList arcadeSections READ arcadeSections NOTIFY arcadeChanged)
+    Q_PROPERTY(QVariantMap arcadeHero READ arcadeHero NOTIFY arcadeChanged)
+    Q_PROPERTY(QString arcadeFilter READ arcadeFilter NOTIFY arcadeChanged)
+    Q_PROPERTY(bool noticeAccepted READ noticeAccepted WRITE setNoticeAccepted NOTIFY noticeAcceptedChanged)
 
 public:
     explicit StandInStore(QObject* parent = nullptr);
@@ -28,7 +55,7 @@ public:
 
     bool busy() const { return busy_; }
     QString busyText() const { return busyText_; }
-    double progress() const { return 0.0; }
+    double progress() const { return progress_; }
     bool cancelAvailable() const { return cancelAvailable_; }
     QString statusLine() const { return statusLine_; }
     bool rtl() const { return rtl_; }
@@ -36,16 +63,76 @@ public:
     QString appearance() const { return appearance_; }
 
     void setBusy(bool busy, const QString& text, bool cancelAvailable);
+    void setProgress(double progress);
     void setStatusLine(const QString& line);
     void setAppearance(const QString& appearance);
     // Installs the window catalogue of `code` from the resources, as the
     // bridge does, and marks Arabic right-to-left. False when none loaded.
     bool applyLanguage(const QString& code);
 
+    QString heroValue() const { return heroValue_; }
+    QString heroSubtitle() const { return heroSubtitle_; }
+    bool brandListLoaded() const { return brandListLoaded_; }
+    QString packRoot() const { return packRoot_; }
+    bool canLaunch() const { return canLaunch_; }
+    QString launchReason() const { return launchReason_; }
+    BrandModel* brands() { return &brands_; }
+    CatalogModel* catalog() { return &catalog_; }
+    QString dateLine() const { return dateLine_; }
+    QVariantMap heroStory() const { return heroStory_; }
+    QVariantList releaseStories() const { return releaseStories_; }
+    int releaseRevision() const { return releaseRevision_; }
+    QVariantList arcadeSections() const { return arcadeSections_; }
+    QVariantMap arcadeHero() const { return arcadeHero_; }
+    QString arcadeFilter() const { return arcadeFilter_; }
+    bool noticeAccepted() const { return noticeAccepted_; }
+    // Records "noticeAccepted=<value>" for every write, changed or not.
+    void setNoticeAccepted(bool accepted);
+
+    // The brand list as the bridge hands it over: the hero texts, the loaded
+    // flag and the model's rows (maps as the worker's brand rows) together.
+    void setBrandList(const QString& heroValue, const QString& heroSubtitle, const QVariantList& rows);
+    // The loaded flag alone, for tests that fill brands() themselves.
+    void setBrandListLoaded(bool loaded);
+    void setPackRoot(const QString& folder);
+    void setLaunch(bool canLaunch, const QString& reason);
+    void setDateLine(const QString& line);
+    // The hero and the stories change together, as the bridge rebuilds them.
+    void setStories(const QVariantMap& hero, const QVariantList& stories);
+    // Release notes by app id: each a list of release maps ("version",
+    // "summary", ...) that releaseFor() looks in; replaces them all and
+    // raises the revision.
+    void setReleases(const QVariantMap& releasesByApp);
+    // What latestRelease() and releaseGroups() answer for one product: its
+    // newest release and its version-history groups. Raises the revision.
+    void setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups);
+    void setArcade(const QVariantList& sections, const QVariantMap& hero);
+
     int cancelCalls() const { return cancelCalls_; }
+    // Every slot call the window made, in order, as "name(argument)", and
+    // the notice writes; an install only once it starts.
+    QStringList calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+    Q_INVOKABLE QVariantMap latestRelease(const QString& appId) const;
+    // The release of `appId` whose version is exactly `version`; empty when
+    // there is none.
+    Q_INVOKABLE QVariantMap releaseFor(const QString& appId, const QString& version) const;
+    Q_INVOKABLE QVariantList releaseGroups(const QString& appId) const;
 
 public slots:
-    void cancel() { ++cancelCalls_; }
+    void cancel();
+    void chooseFolder(const QString& localPath);
+    QString toLocalPath(const QUrl& url) const;
+    void openPackFolder() { calls_ << "openPackFolder()"; }
+    void refresh() { calls_ << "refresh()"; }
+    void launch() { calls_ << "launch()"; }
+    // Like the bridge: ignored while a task runs; another author's brand
+    // asks for the notice first; a started install takes the acceptance.
+    void install(const QString& block);
+    void update(const QString& block) { calls_ << "update(" + block + ")"; }
+    void updateAll() { calls_ << "updateAll()"; }
+    void setArcadeFilter(const QString& key);
 
 signals:
     void busyChanged();
@@ -53,6 +140,12 @@ signals:
     void languageChanged();
     void appearanceChanged();
     void consentNeeded(const QString& block);
+    void brandsChanged();
+    void packRootChanged();
+    void launchChanged();
+    void releasesChanged();
+    void arcadeChanged();
+    void noticeAcceptedChanged();
 
 private:
     bool busy_ = false;
@@ -64,6 +157,27 @@ private:
     QString appearance_ = QStringLiteral("system");
     std::unique_ptr<QTranslator> translator_;
     int cancelCalls_ = 0;
+    double progress_ = 0.0;
+    QString heroValue_ = QStringLiteral("Starting");
+    QString heroSubtitle_;
+    bool brandListLoaded_ = false;
+    QString packRoot_;
+    bool canLaunch_ = false;
+    QString launchReason_;
+    BrandModel brands_;
+    CatalogModel catalog_;
+    QString dateLine_;
+    QVariantMap heroStory_;
+    QVariantList releaseStories_;
+    QVariantMap releases_;
+    QHash<QString, QVariantMap> newest_;
+    QHash<QString, QVariantList> groups_;
+    int releaseRevision_ = 0;
+    QVariantList arcadeSections_;
+    QVariantMap arcadeHero_;
+    QString arcadeFilter_ = QStringLiteral("all");
+    bool noticeAccepted_ = false;
+    QStringList calls_;
 };
 
 }  // namespace tarven::qt::test

@@ -1,7 +1,8 @@
 // Saves the window of every page as a PNG in dark, light, Arabic (dark) and
-// Japanese (light), each Optimize tab and the album's card modes at the
-// default and the minimum width,
-// plus one with a running task per variant, for a person to look at, and
+// Japanese (light), with a loaded line-up, each Optimize tab and the album's
+// card modes at the default and the minimum width, plus an open product, its
+// version history, the third-party notice and a running task per variant,
+// for a person to look at, and
 // checks each image the way a smoke run would: window size, the canvas
 // colour in the bottom-left corner, not blank, and the sidebar's side.
 //
@@ -20,6 +21,7 @@
 
 #include "album/album_bridge.hpp"
 #include "album/album_site.hpp"
+#include "store_fixture.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
@@ -49,16 +51,19 @@ double busyness(const QImage& image, int left) {
     return spread;
 }
 
-// `sideKnown`: the page is quiet enough that the sidebar's band is the busier.
-QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, QSize size,
-                       bool sideKnown) {
+// The side of the sidebar comes from its place in the window: a page full of
+// buttons is busier than the sidebar, so the picture cannot tell.
+// `taskBar`: the task bar lies over the bottom-left corner; `modal`: a
+// backdrop darkens the whole window, the sidebar included.
+QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, bool modal, QSize size,
+                       double sidebarX) {
     QStringList problems;
     if (image.size() != size) problems << QString("size %1x%2").arg(image.width()).arg(image.height());
-    if (!taskBar && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
+    if (!taskBar && !modal && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
         problems << "corner " + image.pixelColor(4, 656).name() + " is not the canvas " + canvas.name();
     const double left = busyness(image, 0), right = busyness(image, size.width() - 200);
     if (std::max(left, right) < 1.0) problems << "blank";
-    if (sideKnown && (rtl ? right <= left : left <= right)) problems << "the sidebar is on the wrong side";
+    if (sidebarX != (rtl ? size.width() - 200.0 : 0.0)) problems << "the sidebar is on the wrong side";
     return problems;
 }
 
@@ -93,6 +98,7 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
     fillOptimize(stage.optimize());
     stage.store().setAppearance(variant.appearance);
     stage.store().applyLanguage(variant.language);
+    tarven::qt::test::fillWithFixture(stage.store());
     QQuickWindow* window = stage.load();
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "%s: the window was not created\n", variant.name);
@@ -102,11 +108,13 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
     QQuickItem* pill = tarven::qt::test::findItem(stage.item("sidebar"), "pill");
     const QColor canvas = stage.token("canvas").value<QColor>();
     bool good = true;
-    auto save = [&](const QString& name, bool sideKnown = true) {
+    auto save = [&](const QString& name) {
         const QImage image = tarven::qt::test::grabSettled(window);
         const QString path = folder.filePath(QString("%1-%2.png").arg(variant.name, name));
-        const QStringList problems =
-            problemsOf(image, canvas, stage.store().rtl(), name == "task", QSize(window->width(), 660), sideKnown);
+        const bool modal = name == "history" || name == "consent";
+        const double sidebarX = stage.item("sidebar")->mapToScene(QPointF(0, 0)).x();
+        const QStringList problems = problemsOf(image, canvas, stage.store().rtl(), name.endsWith("task"), modal,
+                                                QSize(window->width(), 660), sidebarX);
         if (!image.save(path)) good = false;
         for (const QString& problem : problems) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
         good = good && problems.isEmpty();
@@ -125,7 +133,7 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
     for (int tab = 0; tab < 4; ++tab) {
         optimizePage->setProperty("tab", tab);
         stage.settle();
-        save(QString("optimize-tab%1").arg(tab), false);
+        save(QString("optimize-tab%1").arg(tab));
     }
     stage.showPage("album");
     tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 6, 4000, 0.5);
@@ -141,19 +149,46 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
             album.select(card * 10);
             QTest::qWait(300);  // the pictures arrive from the worker
             stage.settle();
-            save(QString("album-%1-%2").arg(modes[card]).arg(width), false);
+            save(QString("album-%1-%2").arg(modes[card]).arg(width));
         }
         album.clearSelection();
         stage.settle();
-        save(QString("album-%1").arg(width), false);
+        save(QString("album-%1").arg(width));
     }
     window->setWidth(1000);
     stage.settle();
     stage.showPage("discover");
     tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 0.0, 4000, 0.5);
+    QQuickItem* discover = stage.item("discoverPage");
+    discover->setProperty("productRow", 0);
+    stage.settle();
+    save("product");
+    QObject* history = discover->findChild<QObject*>("historySheet");
+    QMetaObject::invokeMethod(history, "open");
+    tarven::qt::test::waitUntil([&] { return history->property("opened").toBool(); });
+    save("history");
+    QMetaObject::invokeMethod(history, "close");
+    tarven::qt::test::waitUntil([&] { return !history->property("visible").toBool(); });
+    emit stage.store().consentNeeded("vobble");
+    QObject* consent = window->findChild<QObject*>("consentDialog");
+    tarven::qt::test::waitUntil([&] { return consent->property("opened").toBool(); });
+    save("consent");
+    QMetaObject::invokeMethod(consent, "close");
+    tarven::qt::test::waitUntil([&] { return !consent->property("visible").toBool(); });
+    discover->setProperty("productRow", -1);
     stage.store().setBusy(true, "Installing merrin", true);
     stage.settle();
     save("task");
+    // The Models page's own busy row, with a fraction.
+    stage.showPage("brands");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 7, 4000, 0.5);
+    stage.store().setLaunch(false, "Wait for the current task to finish.");
+    stage.store().setProgress(0.6);
+    stage.settle();
+    QQuickItem* line = stage.item("progressLine");
+    QQuickItem* bar = tarven::qt::test::findItem(line, "bar");
+    tarven::qt::test::followUntilSettled([&] { return bar->width(); }, line->width() * 0.6, 4000, 0.5);
+    save("brands-task");
     return good;
 }
 

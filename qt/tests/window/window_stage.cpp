@@ -2,10 +2,12 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 #include <QUrl>
 
 #include "desktop_scheme.hpp"
+#include "models/brand_filter.hpp"
 
 namespace tarven::qt::test {
 
@@ -16,6 +18,8 @@ const QUrl mainDocument(QStringLiteral("qrc:/qt/qml/Tarven/Store/qml/Main.qml"))
 void registerOnce() {
     static const bool registered = [] {
         DesktopScheme::registerInModule();
+        // As the program's start-up does.
+        qmlRegisterType<BrandFilter>("Tarven.Store", 1, 0, "BrandFilter");
         return true;
     }();
     (void)registered;

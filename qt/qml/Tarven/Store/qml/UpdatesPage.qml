@@ -1,6 +1,154 @@
 import QtQuick
+import QtQuick.Layouts
 import Tarven.Store
 
-// Holds the place of the Updates page until its contents land.
+// The products with a newer published version, each with the summary of
+// exactly the release its update installs.
 Item {
+    id: page
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.pageMargin
+        anchors.rightMargin: Theme.pageMargin
+        anchors.bottomMargin: Theme.pageMargin
+        anchors.topMargin: 36
+        spacing: Theme.spacing
+
+        HeroText {
+            objectName: "hero"
+            heroSize: 56
+            textFormat: Text.PlainText
+            text: store.packRoot === "" ? qsTr("No folder yet")
+                : !store.brandListLoaded ? qsTr("Unknown")
+                : store.brands.updateCount === 0 ? qsTr("Up to date")
+                : qsTr("%1 to update").arg(store.brands.updateCount)
+        }
+        Text {
+            objectName: "subtitle"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: store.busy ? store.busyText : qsTr("Checks the published versions against your Minecraft folder.")
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            color: Theme.textSecondary
+            font.pixelSize: 14
+        }
+        RowLayout {
+            spacing: 10
+
+            TarvenButton {
+                objectName: "updateAllButton"
+                text: qsTr("Update all")
+                filled: true
+                enabled: !store.busy && store.brands.updateCount >= 1
+                onClicked: store.updateAll()
+            }
+            TarvenButton {
+                objectName: "checkAgainButton"
+                text: qsTr("Check again")
+                enabled: !store.busy
+                onClicked: store.refresh()
+            }
+            TarvenButton {
+                objectName: "pageCancelButton"
+                text: qsTr("Cancel")
+                visible: store.cancelAvailable
+                onClicked: store.cancel()
+            }
+        }
+        ListView {
+            id: list
+            objectName: "updateList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.gutter
+            boundsBehavior: Flickable.StopAtBounds
+            model: BrandFilter {
+                sourceModel: store.brands
+                flag: "canUpdate"
+            }
+
+            delegate: GlassPanel {
+                id: row
+
+                required property string block
+                required property string installedVersion
+                required property string availableVersion
+
+                objectName: "updateRow"
+                width: ListView.view.width
+                height: updateRow.implicitHeight + 36
+
+                RowLayout {
+                    id: updateRow
+                    anchors.fill: parent
+                    anchors.margins: 18
+                    spacing: 16
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Text {
+                            objectName: "title"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: row.block
+                            horizontalAlignment: Text.AlignLeft
+                            color: Theme.text
+                            font.pixelSize: 17
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            objectName: "versions"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: qsTr("%1 to %2").arg(row.installedVersion).arg(row.availableVersion)
+                            horizontalAlignment: Text.AlignLeft
+                            color: Theme.textSecondary
+                            font.pixelSize: 13
+                        }
+                        Text {
+                            objectName: "summary"
+                            Layout.fillWidth: true
+                            visible: text !== ""
+                            textFormat: Text.PlainText
+                            text: {
+                                // Reading the revision asks again whenever the release notes are rebuilt.
+                                store.releaseRevision
+                                const summary = store.releaseFor(row.block, row.availableVersion).summary
+                                return summary === undefined ? "" : String(summary)
+                            }
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.Wrap
+                            color: Theme.textTertiary
+                            font.pixelSize: 13
+                        }
+                    }
+                    TarvenButton {
+                        objectName: "updateButton"
+                        text: qsTr("Update")
+                        enabled: !store.busy
+                        onClicked: store.update(row.block)
+                    }
+                }
+            }
+
+            Text {
+                objectName: "emptyState"
+                // Over the visible area, not in the scrolling content.
+                parent: list
+                anchors.centerIn: parent
+                visible: list.count === 0
+                textFormat: Text.PlainText
+                text: store.packRoot === "" ? qsTr("Choose your Minecraft folder on the Models page to see updates.")
+                    : !store.brandListLoaded ? qsTr("The product list has not loaded.")
+                    : qsTr("Everything is up to date.")
+                color: Theme.textTertiary
+                font.pixelSize: 14
+            }
+        }
+    }
 }

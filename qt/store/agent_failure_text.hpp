@@ -1,0 +1,13 @@
+// The sentence that the window shows for the failure word of an agent call.
+#pragma once
+
+#include <QString>
+
+namespace tarven::qt {
+
+// "NONE" gives an empty text; every word outside the known ones, "UNEXPECTED"
+// included, the sentence of an answer not understood. The words are compared
+// exactly. Worded in the context "QObject".
+QString agentFailureText(const QString& failure);
+
+}  // namespace tarven::qt

@@ -1,0 +1,33 @@
+// The arcade's sections, hero and filter, rebuilt whole from the kept
+// catalogue entries and the brand rows.
+#include "models/brand_model.hpp"
+#include "store/arcade_sections.hpp"
+#include "store/store_bridge.hpp"
+
+namespace tarven::qt {
+
+void StoreBridge::rebuildArcade() {
+    ArcadeBrandStates brands;
+    for (const QVariant& value : catalogApps_) {
+        const QString block = value.toMap().value("brand_block").toString();
+        if (block.isEmpty() || brands.contains(block)) continue;
+        const QVariantMap entry = brandModel_->entryFor(block);
+        brands.insert(block, {entry.value("installed").toBool(), entry.value("canUpdate").toBool()});
+    }
+    // Made now, so that they follow the translator installed now.
+    const ArcadeWords words = arcadeWords();
+    arcadeSections_ = buildArcadeSections(catalogApps_, brands, arcadeFilter_, words);
+    arcadeHero_ = arcadeHeroOf(catalogApps_, brands, words);
+    emit arcadeChanged();
+}
+
+void StoreBridge::setArcadeFilter(QString filter) {
+    const QString key = filter == QLatin1String("installed") || filter == QLatin1String("updates")
+                            ? filter
+                            : QStringLiteral("all");
+    if (key == arcadeFilter_) return;
+    arcadeFilter_ = key;
+    rebuildArcade();
+}
+
+}  // namespace tarven::qt

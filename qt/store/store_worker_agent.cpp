@@ -1,0 +1,113 @@
+// Calls to the server agent: one call per callAgent, and the quiet read job
+// (status, events, log lines) of the server page.
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "core_host/core_results.hpp"
+#include "host/operation_runner.hpp"
+#include "store/agent_config_file.hpp"
+#include "store/store_worker.hpp"
+
+namespace tarven::qt {
+namespace {
+
+// The failure code with which a call reports that it was cancelled.
+constexpr std::int32_t cancelledCode = 10;
+
+// What the bridge is told of one call.
+struct AgentAnswer {
+    QString failure;
+    int httpStatus = 0;
+    QString valueJson;
+};
+
+AgentAnswer unexpectedAnswer() { return {QStringLiteral("UNEXPECTED"), 0, QString()}; }
+
+struct AgentRequest {
+    QString folder;
+    int call = 0;
+    QByteArray argA;
+    QByteArray argB;
+    qlonglong number = 0;
+    bool flag = false;
+    QByteArray json;
+    int timeoutMs = 0;
+};
+
+// The core's result object as the answer: "value" only when it is an object
+// or an array.
+AgentAnswer answerOf(const QByteArray& resultJson) {
+    const QJsonObject result = jsonObjectOf(resultJson);
+    const QJsonValue value = result.value("value");
+    AgentAnswer answer;
+    if (value.isObject()) {
+        answer.valueJson = QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    } else if (value.isArray()) {
+        answer.valueJson = QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    }
+    answer.httpStatus = result.value("http_status").toInt(0);
+    answer.failure = result.value("failure").toString(QStringLiteral("UNEXPECTED"));
+    return answer;
+}
+
+AgentAnswer askAgent(const TarvenHost& host, const std::atomic<bool>& cancelFlag, const AgentRequest& request) {
+    // Holds the agent's token: wiped when the call is over, and never put in
+    // a log, a signal or a message.
+    const host::detail::SecretBuffer config = readAgentConfig(request.folder);
+    const QByteArray none;
+    tarven_agent_call_params params{};
+    params.struct_size = TARVEN_AGENT_CALL_PARAMS_SIZE;
+    params.call = static_cast<std::uint32_t>(request.call);
+    params.agent_config = {reinterpret_cast<const char*>(config.data()), config.size()};
+    params.arg_a = viewOf(request.argA);
+    params.arg_b = viewOf(request.argB);
+    params.number = request.number;
+    params.flag = request.flag ? 1u : 0u;
+    params.json = viewOf(request.json);
+    params.user_agent = viewOf(none);
+    params.timeout_ms = request.timeoutMs < 0 ? 0u : static_cast<std::uint32_t>(request.timeoutMs);
+    tarven_error error = freshError();
+    tarven_op* raw = nullptr;
+    if (tarven_op_agent_call(host.context(), &params, &raw, &error) != TARVEN_OK) return unexpectedAnswer();
+    const OperationHandle operation(raw);
+    const host::OperationResult outcome = host::run_operation(host.linuxHost(), raw, &cancelFlag);
+    if (outcome.kind != TARVEN_STEP_DONE) {
+        if (outcome.code == cancelledCode) return {QStringLiteral("CANCELLED"), 0, QString()};
+        return unexpectedAnswer();
+    }
+    tarven_buffer buffer{};
+    error = freshError();
+    if (tarven_op_result_json(raw, &buffer, &error) != TARVEN_OK) return unexpectedAnswer();
+    return answerOf(takeCoreBuffer(buffer));
+}
+
+}  // namespace
+
+void StoreWorker::callAgent(QString folder, int call, QString argA, QString argB, qlonglong number, bool flag,
+                            QString json, int timeoutMs, bool quiet) {
+    bool answered = false;
+    const auto answer = [&](const AgentAnswer& reply) {
+        answered = true;
+        emit agentFinished(call, reply.failure, reply.httpStatus, reply.valueJson);
+    };
+    runTask(quiet ? "agent-read" : "agent", [&] {
+        if (!coreRunning()) {
+            answer({QStringLiteral("NOT_RUNNING"), 0, QString()});
+            return;
+        }
+        answer(askAgent(*host_, cancelFlag,
+                        {folder, call, argA.toUtf8(), argB.toUtf8(), number, flag, json.toUtf8(), timeoutMs}));
+    }, [&] {
+        // Every call gets its one answer, even when memory ran out.
+        if (!answered) answer(unexpectedAnswer());
+    });
+}
+
+void StoreWorker::readAgent(QString folder) {
+    callAgent(folder, TARVEN_AGENT_STATUS, QString(), QString(), 0, false, QString(), 0, true);
+    callAgent(folder, TARVEN_AGENT_EVENTS, QString(), QString(), 30, false, QString(), 0, true);
+    callAgent(folder, TARVEN_AGENT_LOGS, QStringLiteral("server"), QString(), 80, false, QString(), 0, true);
+    emit agentReadsFinished();
+}
+
+}  // namespace tarven::qt

@@ -1,0 +1,151 @@
+// The worker's agent calls against the stand-in agent: the failure word of
+// each way a call can end, the configuration file read only when it is a
+// small regular file, the quiet read job, a cancel, and a core that is not
+// running. Every call ends in one agentFinished and then one taskFinished.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "agent_fixture.hpp"
+#include "qt_printers.hpp"
+#include "worker_thread.hpp"
+
+namespace tarven::test {
+namespace {
+
+using Event = WorkerRelay::Event;
+
+class WorkerAgent : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(side_.agent().started()) << "the stand-in agent did not start"; }
+
+    // A worker on its thread whose core has started.
+    std::unique_ptr<WorkerThread> startWorker() {
+        auto worker = std::make_unique<WorkerThread>();
+        const QString cache = QString::fromStdString(cache_.path());
+        worker->post([cache](qt::StoreWorker& w) { w.initialize(cache); });
+        return worker;
+    }
+
+    // Makes one call and waits for its end; the events it gave.
+    static QList<Event> callOnce(WorkerThread& worker, const QString& folder, int call, const QString& argA = {},
+                                 qlonglong number = 0, bool flag = false, bool quiet = false) {
+        worker.relay().clear();
+        worker.post([=](qt::StoreWorker& w) { w.callAgent(folder, call, argA, QString(), number, flag, QString(), 0, quiet); });
+        EXPECT_TRUE(worker.relay().waitForTasks(1));
+        return worker.relay().events();
+    }
+
+    AgentSide side_;
+    TempDir cache_;
+};
+
+TEST_F(WorkerAgent, EachEndOfACallHasItsWord) {
+    FakeAgent& agent = side_.agent();
+    const std::string fifo = side_.scratch() / "fifo";
+    std::filesystem::create_directories(fifo);
+    ASSERT_EQ(::mkfifo((fifo + "/tarven-agent.json").c_str(), 0600), 0);
+    // Exactly the largest file that is read, and one byte more.
+    std::string largest = agent.config();
+    largest.append(65536 - largest.size(), ' ');
+    struct Case {
+        const char* what;
+        QString folder;
+        const char* script;
+        const char* failure;
+        int status;
+        int requests;
+    };
+    const Case cases[] = {
+        {"no folder chosen", QString(), "[]", "NO_API", 0, 0},
+        {"no configuration file", side_.emptyFolder(), "[]", "NO_API", 0, 0},
+        {"a FIFO in its place", QString::fromStdString(fifo), "[]", "NO_API", 0, 0},
+        {"a file over 64 KiB", side_.agentFolder(largest + " "), "[]", "NO_API", 0, 0},
+        {"a file of 64 KiB", side_.agentFolder(largest), "[]", "NONE", 200, 1},
+        {"nothing listening", side_.agentFolder("{\"listenPort\":" + std::to_string(closedPort()) + ",\"token\":\"t\"}"),
+         "[]", "NOT_RUNNING", 0, 0},
+        {"a wrong token", side_.agentFolder(agent.config("not-the-token")), "[]", "UNAUTHORISED", 401, 1},
+        {"409", side_.agentFolder(), "[{\"status\":409}]", "BUSY", 409, 1},
+        {"423", side_.agentFolder(), "[{\"status\":423}]", "LOCKED", 423, 1},
+        {"a 500", side_.agentFolder(), "[{\"status\":500}]", "UNEXPECTED", 500, 1},
+    };
+    auto worker = startWorker();
+    std::size_t before = 0;
+    for (const Case& c : cases) {
+        agent.script(c.script);
+        const QList<Event> events = callOnce(*worker, c.folder, 1);
+        ASSERT_EQ(events.size(), 2) << c.what;
+        EXPECT_EQ(events[0].name, QString("agentFinished")) << c.what;
+        EXPECT_EQ(events[0].args.value(0).toInt(), 1) << c.what;
+        EXPECT_EQ(events[0].args.value(1).toString(), QString(c.failure)) << c.what;
+        EXPECT_EQ(events[0].args.value(2).toInt(), c.status) << c.what;
+        EXPECT_EQ(events[0].args.value(3).toString().isEmpty(), std::string(c.failure) != "NONE") << c.what;
+        EXPECT_FALSE(events[0].args.value(3).toString().contains(QString::fromUtf8(agentToken.data()))) << c.what;
+        EXPECT_EQ(events[1].name, QString("taskFinished")) << c.what;
+        EXPECT_EQ(events[1].args.value(0).toString(), QString("agent")) << c.what;
+        const std::size_t now = agent.requests().size();
+        EXPECT_EQ(now - before, static_cast<std::size_t>(c.requests)) << c.what;
+        before = now;
+    }
+}
+
+TEST_F(WorkerAgent, TheReadJobAsksStatusEventsAndLogsQuietly) {
+    auto worker = startWorker();
+    const QString folder = side_.agentFolder();
+    worker->post([folder](qt::StoreWorker& w) { w.readAgent(folder); });
+    const QStringList expectedNames{"agentFinished", "taskFinished", "agentFinished", "taskFinished",
+                                    "agentFinished", "taskFinished", "agentReadsFinished"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker->relay().names().size() >= expectedNames.size(); }, 30000));
+    EXPECT_EQ(worker->relay().names(), expectedNames);
+    const QList<Event> answers = worker->relay().named("agentFinished");
+    ASSERT_EQ(answers.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(answers[i].args.value(0).toInt(), i + 1);
+        EXPECT_EQ(answers[i].args.value(1).toString(), QString("NONE"));
+    }
+    EXPECT_TRUE(answers[0].args.value(3).toString().contains("\"server_state\":\"RUNNING\""))
+        << answers[0].args.value(3).toString().toStdString();
+    for (const Event& finished : worker->relay().named("taskFinished"))
+        EXPECT_EQ(finished.args.value(0).toString(), QString("agent-read"));
+    const std::vector<AgentRequestLog> requests = side_.agent().requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].path, "/api/v5/status");
+    EXPECT_EQ(requests[1].path, "/api/v5/events?limit=30");
+    EXPECT_EQ(requests[2].path, "/api/v5/logs?source=server&lines=80");
+    for (const AgentRequestLog& request : requests) EXPECT_TRUE(request.bearer_ok) << request.path;
+}
+
+TEST_F(WorkerAgent, TheCancelFlagStopsASlowCall) {
+    auto worker = startWorker();
+    side_.agent().script("[{\"delay_ms\":20000}]");
+    const QString folder = side_.agentFolder();
+    worker->post([folder](qt::StoreWorker& w) {
+        w.callAgent(folder, 10, "stop", QString(), 0, false, QString(), 0, false);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !side_.agent().requests().empty(); }, 10000));
+    worker->worker().cancelFlag.store(true);
+    ASSERT_TRUE(worker->relay().waitForTasks(1, 10000)) << "the cancel was not noticed";
+    const QList<Event> events = worker->relay().events();
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].args, (QVariantList{10, "CANCELLED", 0, QString()}));
+    EXPECT_EQ(events[1].args, QVariantList{"agent"});
+}
+
+TEST_F(WorkerAgent, WithoutACoreEveryCallIsNotRunning) {
+    WorkerThread worker;  // never initialised
+    for (const bool quiet : {false, true}) {
+        const QList<Event> events = callOnce(worker, side_.agentFolder(), 3, "server", 80, false, quiet);
+        ASSERT_EQ(events.size(), 2);
+        EXPECT_EQ(events[0].args, (QVariantList{3, "NOT_RUNNING", 0, QString()}));
+        EXPECT_EQ(events[1].args, QVariantList{quiet ? "agent-read" : "agent"});
+    }
+    EXPECT_TRUE(side_.agent().requests().empty());
+}
+
+}  // namespace
+}  // namespace tarven::test
