@@ -34,7 +34,10 @@ KEPT_IN_ENGLISH = {
 # contexts whose texts are in place. The others join when their pages do.
 COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0),
           "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
-          "ToolsPage": (6, 0), "tarven::qt::StoreBridge": (12, 0)}
+          "ToolsPage": (6, 0), "tarven::qt::StoreBridge": (12, 0), "SettingsPage": (20, 0),
+          "AgentPage": (6, 0), "StudioPage": (26, 0)}
+# Names with a number that every language shows as they are.
+KEPT_EVERYWHERE = {("SettingsPage", "Tarven.Core %1")}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
 SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store/store_bridge_language.cpp",
            "qt/store/store_bridge_settings.cpp", "qt/store/arcade_sections.cpp"]
@@ -85,7 +88,10 @@ def check_catalogue(root, code, problems):
                 if name not in text:
                     problems.append(f"{where}: the name {name} is lost")
                 rest = rest.replace(name, "")
-        if text == source and rest.strip() and source not in KEPT_IN_ENGLISH[code]:
+        if (context, source) in KEPT_EVERYWHERE:
+            if text != source:
+                problems.append(f"{where}: must stay as it is")
+        elif text == source and rest.strip() and source not in KEPT_IN_ENGLISH[code]:
             problems.append(f"{where}: left untranslated")
     for context, (each, english) in COUNTS.items():
         wanted = english if code == "en" else each
