@@ -92,9 +92,14 @@ TEST_F(ServerPagesLive, ChoicesReportAndAgentActionsGoThroughTheStore) {
     click(window, findItem(studio, "stopButton"));
     ASSERT_TRUE(bridge->busy());
     EXPECT_EQ(stage.item("taskText")->property("text").toString(), "Sending to Pelmont Agent");
-    ASSERT_TRUE(waitFor([&] { return side_.agent().requests().size() > before; }, 10000));
-    EXPECT_EQ(side_.agent().requests()[before].path, "/api/v5/actions/stop");
-    EXPECT_EQ(side_.agent().requests()[before].method, "POST");
+    // A read pass may still be finishing; the stop follows it.
+    auto stopSent = [&] {
+        const std::vector<AgentRequestLog> requests = side_.agent().requests();
+        for (std::size_t i = before; i < requests.size(); ++i)
+            if (requests[i].method == "POST" && requests[i].path == "/api/v5/actions/stop") return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(stopSent, 10000));
     ASSERT_TRUE(waitIdle(*bridge));
     scriptAgent(0);
 

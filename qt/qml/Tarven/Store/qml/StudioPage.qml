@@ -9,7 +9,10 @@ Item {
     id: page
     objectName: "studioPage"
 
-    readonly property bool current: StackLayout.isCurrentItem
+    // The stack shows exactly its current page. Qt 6.4's attached
+    // StackLayout.isCurrentItem object is never freed, so this reads the
+    // visibility the stack gives its pages instead.
+    readonly property bool current: visible
     readonly property var status: store.agentStatus
     readonly property bool connected: store.agentConnected
     readonly property string serverState: connected && status.server_state !== undefined
