@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>هل تريد تثبيت هذا المنتج؟</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>تعديل من صنع مؤلفيه، وليس من صنع Pelmont Developer Program. يقوم Pelmont Store بتنزيله مباشرةً من Modrinth عند الضغط على «تثبيت»، لأن ترخيصه لا يسمح لـ Pelmont Developer Program باستضافته. للعميل فقط.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>منتج من صنع مؤلفيه، وليس من صنع Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>يلزم أيضًا Fabric API. إذا لم يكن موجودًا في مجلد mods لديك، فسيقوم Pelmont Store بتنزيله من Modrinth أيضًا، ويتحقق منه قبل تثبيت أي شيء.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>اكتشف</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>إصدار جديد</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>مميّز</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>الإصدار %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>عدد المنتجات: %1</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>لم يتم تحميل قائمة المنتجات.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>لا شيء يطابق بحثك.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>مظهر جريء وميزات جديدة لكل عالم.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>خفيف وسريع، مصمَّم للعب اليومي.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>مصمَّم للخوادم، ومريح بالقدر نفسه في اللعب الفردي.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>تعديل من جهة العميل من صنع مؤلفيه، يُثبَّت بخطوة واحدة.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>تجده على موقعه الخاص.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>حزمة كاملة تبقى محدَّثة بخطوة واحدة.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>غير منشور</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>الإصدار %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>ما الجديد</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>سجل الإصدارات</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>هذا المنتج مؤرشف ولا يمكن تثبيته.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>لا يُثبَّت هذا المنتج من هنا.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>اختر أولًا مجلد Minecraft من صفحة «النماذج».</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>احصل عليه</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>فتح الموقع</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>مخلوقات جديدة لعوالمك، تظهر حيث تختار.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent لا يعمل.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>لم يتم إعداد Pelmont Agent في هذا المجلد.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>رفض Pelmont Agent الاتصال. تحقّق من مجلد Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent مشغول. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent مقفل بسبب إجراء آخر.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>لم يتم تأكيد الإجراء.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>تم الإيقاف.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>ردّ Pelmont Agent بطريقة لا يفهمها Pelmont.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>جارٍ تنزيل Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>جارٍ تنزيل %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>جارٍ فحص الملفات</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>جارٍ فك الضغط</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>جارٍ تثبيت %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>جارٍ نسخ حزمتك احتياطيًا</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>جارٍ تطبيق التحديث</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>جارٍ الإنهاء</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>جارٍ العمل</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>جارٍ البدء</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>اختر مجلد Pelmont Agent في الإعدادات أولًا.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>جارٍ الإرسال إلى Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>لم يتم تأكيد الإجراء.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>لم يتم اختيار نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>هناك مهمة أخرى قيد التشغيل. حاول مرة أخرى عند انتهائها.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>جارٍ استعادة النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>جارٍ تثبيت %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>لا يوجد تثبيت لـ %1 يمكن تحديثه.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>جارٍ تحديث %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>كل شيء محدّث.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>جارٍ الإلغاء</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>انتظر حتى تنتهي المهمة الحالية.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>اختر مجلد Minecraft الخاص بك أولًا.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>ثبّت منتجًا أولًا، وبعد ذلك يُفتح المشغّل.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>أحدث حزمة %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>لا يوجد مجلد بعد</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>اختر مجلد Minecraft الخاص بك للبدء.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>لا يوجد ما يُعرض</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>لم يتم تحميل قائمة المنتجات.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 بحاجة إلى تحديث</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>جارٍ قراءة الإعدادات</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>جارٍ قراءة قائمة المنتجات</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>جارٍ البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>لم يتم تعيين عنوان لقائمة المنتجات.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>جارٍ قراءة المجلد</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>جارٍ البحث عن Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>لم يعد هذا المنتج متاحًا في Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>تعذّرت قراءة إعدادات المشغّل</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core لا يعمل</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>لا يُحفظ هذا الإعداد في إعدادات المشغّل.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>تعذّر حفظ إعدادات المشغّل</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>انتهى التثبيت دون نتيجة.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>حمّل قائمة المنتجات قبل التثبيت.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>اختر مجلدًا لـ Minecraft أولًا.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>لا يمكن استخدام اسم المنتج هذا من قائمة المنتجات: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>تعذّر بدء التثبيت</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>انتهى التثبيت دون رسالة.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>تعذّر استخدام قائمة المنتجات</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>تعذّر بدء طلب قائمة المنتجات</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>لا يمكن فتح ملف قائمة المنتجات: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>ملف قائمة المنتجات كبير جدًا: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>لا يمكن فحص هذا المنتج</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>لا توجد قائمة منتجات: لن تُعرض ملاحظات الإصدار.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>لا توجد ملاحظات إصدار لـ %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>تعذّر تشغيل Tarven.Core</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Dieses Produkt installieren?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Eine Mod ihrer eigenen Autoren, nicht von Pelmont Developer Program. Pelmont Store lädt sie direkt von Modrinth herunter, wenn du auf „Installieren“ klickst, weil ihre Lizenz Pelmont Developer Program nicht erlaubt, sie selbst anzubieten. Nur für den Client.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Ein Produkt seiner eigenen Autoren, nicht von Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Außerdem wird Fabric API benötigt. Fehlt es in deinem mods-Ordner, lädt Pelmont Store es ebenfalls von Modrinth herunter und prüft es, bevor etwas installiert wird.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Entdecken</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Neue Version</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Version %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 Produkte</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Die Produktliste wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Nichts passt zu deiner Suche.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Markanter Look und neue Funktionen für jede Welt.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Leicht und schnell, gemacht fürs tägliche Spielen.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Für Server gebaut und im Einzelspieler genauso zu Hause.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Eine clientseitige Mod ihrer eigenen Autoren, in einem Schritt installiert.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Zu finden auf seiner eigenen Webseite.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Ein ganzes Paket, in einem Schritt aktuell gehalten.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Nicht veröffentlicht</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Version %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Versionsverlauf</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Dieses Produkt ist archiviert und kann nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Dieses Produkt wird nicht hier installiert.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Wähle zuerst auf der Seite „Modelle“ einen Minecraft-Ordner.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Neue Kreaturen für deine Welten – sie erscheinen, wo du willst.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent läuft nicht.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent ist in diesem Ordner nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent hat die Verbindung abgelehnt. Prüfe den Ordner von Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent ist beschäftigt. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent ist durch eine andere Aktion gesperrt.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Die Aktion wurde nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent hat so geantwortet, dass Pelmont die Antwort nicht versteht.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Fabric API wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Dateien werden geprüft</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Wird entpackt</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 wird installiert</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Dein Pack wird gesichert</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Update wird angewendet</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Wird abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Wird bearbeitet</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Wird gestartet</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Wähle zuerst in den Einstellungen den Ordner von Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Wird an Pelmont Agent gesendet</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Die Aktion wurde nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Es ist keine Sicherung ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Eine andere Aufgabe läuft gerade. Versuche es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Sicherung wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 wird installiert</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Für %1 ist nichts installiert, das aktualisiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Alles ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Warte, bis die aktuelle Aufgabe fertig ist.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Wähle zuerst deinen Minecraft-Ordner.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Installiere zuerst ein Produkt. Danach öffnet sich der Launcher.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Neuestes Pack %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Noch kein Ordner</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Wähle deinen Minecraft-Ordner, um loszulegen.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nichts anzuzeigen</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Die Produktliste wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 zu aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Einstellungen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Produktliste wird gelesen</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Es ist keine Adresse für die Produktliste festgelegt.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Ordner wird gelesen</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Minecraft wird gesucht</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Dieses Produkt ist bei Pelmont Store nicht mehr erhältlich.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Die Launcher-Konfiguration konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core läuft nicht</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Diese Einstellung wird nicht in der Launcher-Konfiguration gespeichert.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Die Launcher-Konfiguration konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>Die Installation wurde ohne Ergebnis beendet.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Lade vor dem Installieren die Produktliste.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Wähle zuerst einen Minecraft-Ordner.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Dieser Produktname aus der Produktliste kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Die Installation konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>Die Installation wurde ohne Meldung beendet.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Die Produktliste konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Die Anfrage nach der Produktliste konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Die Produktlistendatei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Die Produktlistendatei ist zu groß: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Dieses Produkt kann nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Keine Produktliste: Versionshinweise werden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Keine Versionshinweise für %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core konnte nicht gestartet werden</translation>
     </message>
 </context>
 </TS>

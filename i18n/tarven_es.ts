@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>¿Instalar este producto?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Un mod de sus propios autores, no creado por Pelmont Developer Program. Pelmont Store lo descarga directamente de Modrinth cuando pulsas Instalar, porque su licencia no permite que Pelmont Developer Program lo aloje. Solo para el cliente.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Un producto de sus propios autores, no creado por Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>También hace falta Fabric API. Si no está en tu carpeta mods, Pelmont Store también la descarga de Modrinth y la comprueba antes de instalar nada.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Descubrir</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Nueva versión</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Destacado</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versión %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 productos</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La lista de productos no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Nada coincide con tu búsqueda.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Un aspecto atrevido y funciones nuevas para cada mundo.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Ligero y rápido, pensado para jugar cada día.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Hecho para servidores, e igual de cómodo en un jugador.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Un mod del lado del cliente, de sus propios autores, instalado en un solo paso.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Encuéntralo en su propio sitio web.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Un paquete completo, actualizado en un solo paso.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>No publicado</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versión %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>No indicado</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Historial de versiones</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Este producto está archivado y no se puede instalar.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Este producto no se instala desde aquí.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Primero elige una carpeta de Minecraft en la página Modelos.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obtener</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Abrir sitio web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Nuevas criaturas para tus mundos, que aparecen donde tú elijas.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent no está configurado en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent rechazó la conexión. Revisa la carpeta de Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent está ocupado. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent está bloqueado por otra acción.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>La acción no se confirmó.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent respondió de una forma que Pelmont no entiende.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Descargando Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Comprobando los archivos</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Descomprimiendo</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Instalando %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Haciendo una copia de seguridad de tu paquete</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Aplicando la actualización</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finalizando</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Primero elige la carpeta de Pelmont Agent en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Enviando a Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>La acción no se confirmó.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>No se ha elegido ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Hay otra tarea en curso. Vuelve a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Restaurando la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Instalando %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>No hay nada instalado de %1 que actualizar.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Actualizando %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Todo está al día.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Espera a que termine la tarea actual.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Primero elige tu carpeta de Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Primero instala un producto. Después se abrirá el launcher.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Último paquete %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Aún no hay carpeta</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Elige tu carpeta de Minecraft para empezar.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La lista de productos no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 por actualizar</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Leyendo los ajustes</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Leyendo la lista de productos</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>No hay ninguna dirección configurada para la lista de productos.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Leyendo la carpeta</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Buscando Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Ese producto ya no está disponible en Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>No se pudo leer la configuración del launcher</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Este ajuste no se guarda en la configuración del launcher.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>No se pudo guardar la configuración del launcher</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>La instalación terminó sin resultado.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Carga la lista de productos antes de instalar.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Primero elige una carpeta de Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>No se puede usar este nombre de producto de la lista de productos: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>No se pudo iniciar la instalación</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>La instalación terminó sin ningún mensaje.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>No se pudo usar la lista de productos</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>No se pudo iniciar la solicitud de la lista de productos</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>No se puede abrir el archivo de la lista de productos: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>El archivo de la lista de productos es demasiado grande: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>No se puede comprobar este producto</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>No hay lista de productos: no se muestran las notas de la versión.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>No hay notas de la versión de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>No se pudo iniciar Tarven.Core</translation>
     </message>
 </context>
 </TS>

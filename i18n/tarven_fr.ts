@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Installer ce produit ?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Un mod créé par ses propres auteurs, et non par Pelmont Developer Program. Pelmont Store le télécharge directement depuis Modrinth quand vous appuyez sur Installer, car sa licence ne permet pas à Pelmont Developer Program de l&apos;héberger. Côté client uniquement.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Un produit créé par ses propres auteurs, et non par Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API est aussi nécessaire. S&apos;il manque dans votre dossier mods, Pelmont Store le télécharge également depuis Modrinth et le vérifie avant toute installation.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Découvrir</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>À la une</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Version %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 produits</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La liste des produits n&apos;a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Aucun résultat pour votre recherche.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Un style affirmé et de nouvelles fonctions pour chaque monde.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Léger et rapide, conçu pour jouer au quotidien.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Conçu pour les serveurs, tout aussi à l&apos;aise en solo.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Un mod côté client, créé par ses propres auteurs, installé en une seule étape.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>À découvrir sur son propre site web.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Un pack complet, tenu à jour en une seule étape.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Non publié</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Version %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Non précisé</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Historique des versions</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Ce produit est archivé et ne peut pas être installé.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Ce produit ne s&apos;installe pas depuis cette page.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Choisissez d&apos;abord un dossier Minecraft sur la page Modèles.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obtenir</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Ouvrir le site web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>De nouvelles créatures pour vos mondes, qui apparaissent là où vous le voulez.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent n’est pas configuré dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent a refusé la connexion. Vérifiez le dossier de Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent est occupé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent est verrouillé par une autre action.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>L’action n’a pas été confirmée.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent a répondu d’une manière que Pelmont ne comprend pas.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Téléchargement de Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Vérification des fichiers</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Décompression</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installation de %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Sauvegarde de votre pack</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Application de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finalisation</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Traitement en cours</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Choisissez d’abord le dossier de Pelmont Agent dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Envoi à Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>L’action n’a pas été confirmée.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Aucune sauvegarde n’est choisie.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Une autre tâche est en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Restauration de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installation de %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Rien d’installé à mettre à jour pour %1.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Tout est à jour.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Attendez la fin de la tâche en cours.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Choisissez d’abord votre dossier Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Installez d’abord un produit. Le lanceur s’ouvrira ensuite.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Dernier pack %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Pas encore de dossier</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Choisissez votre dossier Minecraft pour commencer.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>La liste des produits n’a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Lecture des réglages</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Lecture de la liste des produits</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Aucune adresse n’est définie pour la liste des produits.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Lecture du dossier</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Recherche de Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Ce produit n’est plus disponible sur Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>La configuration du lanceur n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core n’est pas en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Ce réglage n’est pas conservé dans la configuration du lanceur.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>La configuration du lanceur n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>L’installation s’est terminée sans résultat.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Chargez la liste des produits avant d’installer.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Choisissez d’abord un dossier Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Ce nom de produit issu de la liste des produits ne peut pas être utilisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>L’installation n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>L’installation s’est terminée sans message.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>La liste des produits n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>La demande de la liste des produits n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Le fichier de la liste des produits ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Le fichier de la liste des produits est trop volumineux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Ce produit ne peut pas être vérifié</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Aucune liste des produits&#xa0;: les notes de version ne sont pas affichées.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Aucune note de version pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core n’a pas pu démarrer</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Pasang produk ini?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Mod dari pembuatnya sendiri, bukan buatan Pelmont Developer Program. Pelmont Store mengunduhnya langsung dari Modrinth saat Anda menekan Pasang, karena lisensinya tidak mengizinkan Pelmont Developer Program menyediakannya sendiri. Khusus sisi klien.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Produk dari pembuatnya sendiri, bukan buatan Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API juga diperlukan. Jika tidak ada di folder mods Anda, Pelmont Store juga mengunduhnya dari Modrinth dan memeriksanya sebelum apa pun dipasang.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Jelajahi</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Rilis baru</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Unggulan</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versi %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 produk</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Daftar produk belum dimuat.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Tidak ada yang cocok dengan pencarian Anda.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versi %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Diarsipkan</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Tampilan berani dan fitur baru untuk setiap dunia.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Ringan dan cepat, dibuat untuk bermain sehari-hari.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Dibuat untuk server, sama nyamannya di mode pemain tunggal.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Mod sisi klien dari pembuatnya sendiri, dipasang dalam satu langkah.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Temukan di situs webnya sendiri.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Satu paket utuh, diperbarui dalam satu langkah.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Belum diterbitkan</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versi %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Tidak disebutkan</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Yang baru</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Riwayat versi</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Produk ini sudah diarsipkan dan tidak dapat dipasang.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Produk ini tidak dipasang dari sini.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Pilih folder Minecraft di halaman Model terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Dapatkan</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Buka situs web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Makhluk baru untuk dunia Anda, muncul di tempat yang Anda pilih.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent tidak berjalan.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent belum disiapkan di folder ini.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent menolak sambungan. Periksa folder Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent sedang sibuk. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent dikunci oleh tindakan lain.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Tindakan tidak dikonfirmasi.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Dihentikan.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent menjawab dengan cara yang tidak dipahami Pelmont.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Mengunduh Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Mengunduh %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Memeriksa berkas</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Mengekstrak</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Memasang %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Mencadangkan paket Anda</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Menerapkan pembaruan</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Menyelesaikan</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Memproses</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Memulai</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Pilih dulu folder Pelmont Agent di Pengaturan.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Mengirim ke Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Tindakan tidak dikonfirmasi.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Belum ada cadangan yang dipilih.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Tugas lain sedang berjalan. Coba lagi setelah selesai.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Memulihkan cadangan</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Memasang %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Belum ada %1 terpasang yang bisa diperbarui.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Memperbarui %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Semuanya sudah terbaru.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Membatalkan</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Tunggu hingga tugas saat ini selesai.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Pilih dulu folder Minecraft Anda.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Pasang produk terlebih dahulu. Peluncur akan terbuka setelah itu.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Paket terbaru %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Belum ada folder</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Pilih folder Minecraft Anda untuk memulai.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Tidak ada yang ditampilkan</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Daftar produk belum dimuat.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Terbaru</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 perlu diperbarui</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Membaca pengaturan</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Membaca daftar produk</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Memeriksa pembaruan</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Alamat daftar produk belum diatur.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Membaca folder</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Mencari Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Produk itu tidak lagi tersedia di Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Konfigurasi peluncur tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core tidak berjalan</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Pengaturan ini tidak disimpan dalam konfigurasi peluncur.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Konfigurasi peluncur tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>Pemasangan selesai tanpa hasil.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Muat daftar produk sebelum memasang.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Pilih dulu sebuah folder Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Nama produk dari daftar produk ini tidak dapat digunakan: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Pemasangan tidak dapat dimulai</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>Pemasangan selesai tanpa pesan.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Daftar produk tidak dapat digunakan</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Permintaan daftar produk tidak dapat dimulai</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Berkas daftar produk tidak dapat dibuka: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Berkas daftar produk terlalu besar: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Produk ini tidak dapat diperiksa</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Tidak ada daftar produk: catatan rilis tidak ditampilkan.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Tidak ada catatan rilis untuk %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core tidak dapat dimulai</translation>
     </message>
 </context>
 </TS>

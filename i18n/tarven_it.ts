@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Installare questo prodotto?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Una mod dei suoi autori, non realizzata da Pelmont Developer Program. Pelmont Store la scarica direttamente da Modrinth quando premi Installa, perché la sua licenza non consente a Pelmont Developer Program di ospitarla. Solo lato client.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Un prodotto dei suoi autori, non realizzato da Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Serve anche Fabric API. Se manca nella tua cartella mods, Pelmont Store la scarica sempre da Modrinth e la verifica prima di installare qualsiasi cosa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Scopri</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Nuova versione</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>In evidenza</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versione %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 prodotti</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>L&apos;elenco dei prodotti non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Nessun risultato per la tua ricerca.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviato</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installato</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Uno stile deciso e nuove funzioni per ogni mondo.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Leggero e veloce, pensato per giocare ogni giorno.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Pensato per i server, ma a suo agio anche in giocatore singolo.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Una mod lato client dei suoi autori, installata in un solo passaggio.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Lo trovi sul suo sito web.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Un intero pacchetto, aggiornato in un solo passaggio.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Non pubblicato</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versione %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Non indicato</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Questo prodotto è archiviato e non può essere installato.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Questo prodotto non si installa da qui.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Scegli prima una cartella di Minecraft nella pagina Modelli.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ottieni</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Apri sito web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Nuove creature per i tuoi mondi, che compaiono dove scegli tu.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent non è configurato in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent ha rifiutato la connessione. Controlla la cartella di Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent è occupato. Riprova tra un attimo.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent è bloccato da un’altra azione.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>L’azione non è stata confermata.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent ha risposto in un modo che Pelmont non capisce.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Download di Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Download di %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Verifica dei file</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Estrazione</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installazione di %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Backup del tuo pacchetto</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Applicazione dell’aggiornamento</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Completamento</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Elaborazione in corso</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Avvio in corso</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Scegli prima la cartella di Pelmont Agent nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Invio a Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>L’azione non è stata confermata.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Nessun backup selezionato.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>È in corso un’altra attività. Riprova quando sarà terminata.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Ripristino del backup</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installazione di %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Nessuna installazione di %1 da aggiornare.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Aggiornamento di %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>È tutto aggiornato.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annullamento</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Attendi che l’attività in corso finisca.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Scegli prima la tua cartella di Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Installa prima un prodotto. Dopo si aprirà il launcher.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Ultimo pacchetto %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Nessuna cartella</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Scegli la tua cartella di Minecraft per iniziare.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Niente da mostrare</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>L’elenco dei prodotti non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 da aggiornare</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Lettura delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Lettura dell’elenco dei prodotti</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Ricerca di aggiornamenti</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Non è impostato alcun indirizzo per l’elenco dei prodotti.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Lettura della cartella</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Ricerca di Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Quel prodotto non è più disponibile su Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Impossibile leggere la configurazione del launcher</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Questa impostazione non viene salvata nella configurazione del launcher.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Impossibile salvare la configurazione del launcher</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>L’installazione è terminata senza un risultato.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Carica l’elenco dei prodotti prima di installare.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Scegli prima una cartella di Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Questo nome di prodotto dell’elenco dei prodotti non può essere usato: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Impossibile avviare l’installazione</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>L’installazione è terminata senza alcun messaggio.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Impossibile usare l’elenco dei prodotti</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Impossibile avviare la richiesta dell’elenco dei prodotti</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Impossibile aprire il file dell’elenco dei prodotti: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Il file dell’elenco dei prodotti è troppo grande: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Impossibile verificare questo prodotto</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Nessun elenco dei prodotti: le note di rilascio non vengono mostrate.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Nessuna nota di rilascio per %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Impossibile avviare Tarven.Core</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>この製品をインストールしますか？</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>作者自身による Mod で、Pelmont Developer Program が作ったものではありません。ライセンス上 Pelmont Developer Program が配布できないため、「インストール」を押すと Pelmont Store が Modrinth から直接ダウンロードします。クライアント側専用です。</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>作者自身による製品で、Pelmont Developer Program が作ったものではありません。</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API も必要です。mods フォルダーにない場合は、Pelmont Store が同じく Modrinth からダウンロードし、何かをインストールする前に確認します。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>見つける</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>新しいリリース</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>注目</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>バージョン %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 件の製品</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>製品リストを読み込めていません。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>検索に一致するものはありません。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>どのワールドにも、大胆な見た目と新しい機能を。</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>軽くて速い、毎日のプレイのために。</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>サーバー向けに作られ、シングルプレイでも快適。</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>作者自身によるクライアント側の Mod。ワンステップでインストールできます。</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>公式サイトで入手できます。</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>パック全体をワンステップで最新の状態に。</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>未公開</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>バージョン %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>記載なし</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>バージョン履歴</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>この製品はアーカイブされているため、インストールできません。</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>この製品はここからはインストールできません。</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>先に「モデル」ページで Minecraft フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>入手</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>ウェブサイトを開く</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>ワールドに新しいクリーチャーを。出現する場所はあなた次第。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent が実行されていません。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>このフォルダーには Pelmont Agent が設定されていません。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent が接続を拒否しました。Pelmont Agent のフォルダーを確認してください。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent は処理中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent は別の操作によってロックされています。</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作が確認されませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent から、Pelmont が理解できない応答が返されました。</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Fabric API をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 をダウンロード中</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>ファイルを確認中</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>展開中</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 をインストール中</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>パックをバックアップ中</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>アップデートを適用中</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>仕上げ中</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>処理中</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Webサイト</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>先に設定で Pelmont Agent のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Pelmont Agent に送信中</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作が確認されませんでした。</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>バックアップが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>別のタスクを実行中です。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>バックアップを復元中</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 をインストール中</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1 はインストールされていないため、アップデートできません。</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 をアップデート中</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>すべて最新です。</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>キャンセル中</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>現在のタスクが終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>先に Minecraft フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>先に製品をインストールしてください。その後でランチャーが開きます。</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>最新パック %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>フォルダー未選択</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Minecraft フォルダーを選んで始めましょう。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>表示するものがありません</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>製品リストが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 件のアップデート</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>設定を読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>製品リストを読み込み中</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>アップデートを確認中</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>製品リストのアドレスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>フォルダーを読み込み中</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Minecraft を検索中</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>その製品は Pelmont Store では提供されなくなりました。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>ランチャーの構成を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core が実行されていません</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>この設定はランチャーの構成には保存されません。</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>ランチャーの構成を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>インストールは結果なしで終了しました。</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>インストールする前に製品リストを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>先に Minecraft のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>製品リストのこの製品名は使用できません: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>インストールを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>インストールはメッセージなしで終了しました。</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>製品リストを使用できませんでした</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>製品リストの要求を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>製品リストのファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>製品リストのファイルが大きすぎます: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>この製品を確認できません</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>製品リストがないため、リリースノートは表示されません。</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1 のリリースノートはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core を起動できませんでした</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>이 제품을 설치할까요?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>원작자가 만든 모드로, Pelmont Developer Program이 만든 것이 아닙니다. 라이선스상 Pelmont Developer Program이 호스팅할 수 없어서, 설치를 누르면 Pelmont Store가 Modrinth에서 바로 내려받습니다. 클라이언트 전용입니다.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>원작자가 만든 제품으로, Pelmont Developer Program이 만든 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API도 필요합니다. mods 폴더에 없으면 Pelmont Store가 Modrinth에서 함께 내려받고, 설치하기 전에 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>새 릴리스</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>추천</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>버전 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>제품 %1개</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>제품 목록을 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>검색과 일치하는 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>보관됨</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>설치됨</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>모든 월드에 대담한 모습과 새로운 기능을.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>가볍고 빠르게, 매일의 플레이를 위해.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>서버를 위해 만들었지만 싱글플레이에서도 잘 어울립니다.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>원작자가 만든 클라이언트 전용 모드를 한 번에 설치합니다.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>공식 웹사이트에서 만나 보세요.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>팩 전체를 한 번에 최신 상태로 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>게시되지 않음</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>버전 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>명시되지 않음</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>웹사이트</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>새로운 기능</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>버전 기록</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>이 제품은 보관되어 설치할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>이 제품은 여기에서 설치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>먼저 모델 페이지에서 Minecraft 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>받기</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>웹사이트 열기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>월드에 새로운 생물을 더하고, 나타날 곳은 직접 정하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent가 실행 중이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>이 폴더에는 Pelmont Agent가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent가 연결을 거부했습니다. Pelmont Agent 폴더를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent가 사용 중입니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>다른 작업 때문에 Pelmont Agent가 잠겨 있습니다.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>작업이 확인되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent가 Pelmont이 이해할 수 없는 방식으로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Fabric API 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>파일 확인 중</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>압축 해제 중</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 설치 중</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>팩을 백업하는 중</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>업데이트 적용 중</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>마무리하는 중</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>작업 중</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>웹사이트</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>시작하는 중</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>먼저 설정에서 Pelmont Agent 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Pelmont Agent에 보내는 중</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>작업이 확인되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>선택한 백업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>다른 작업이 실행 중입니다. 작업이 끝나면 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>백업을 복원하는 중</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 설치 중</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1에 업데이트할 설치 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 업데이트 중</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>모두 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>취소하는 중</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>현재 작업이 끝날 때까지 기다리세요.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>먼저 Minecraft 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>먼저 제품을 설치하세요. 그다음에 런처가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>최신 팩 %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>아직 폴더 없음</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>시작하려면 Minecraft 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>표시할 항목 없음</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>제품 목록을 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>최신 상태</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>업데이트 %1개</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>설정을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>제품 목록을 읽는 중</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>업데이트 확인 중</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>제품 목록 주소가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>폴더를 읽는 중</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Minecraft 찾는 중</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>해당 제품은 더 이상 Pelmont Store에서 제공되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>런처 구성을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core가 실행 중이 아닙니다</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>이 설정은 런처 구성에 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>런처 구성을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>설치가 결과 없이 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>설치하기 전에 제품 목록을 불러오세요.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>먼저 Minecraft 폴더를 하나 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>제품 목록의 이 제품 이름은 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>설치를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>설치가 메시지 없이 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>제품 목록을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>제품 목록 요청을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>제품 목록 파일을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>제품 목록 파일이 너무 큽니다: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>이 제품을 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>제품 목록이 없어 릴리스 노트를 표시하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1의 릴리스 노트가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core를 시작할 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Instalar este produto?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Um mod feito pelos próprios autores, não pela Pelmont Developer Program. A Pelmont Store baixa o mod direto do Modrinth quando você clica em Instalar, porque a licença dele não permite que a Pelmont Developer Program o hospede. Somente para o cliente.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Um produto feito pelos próprios autores, não pela Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>O Fabric API também é necessário. Se ele não estiver na sua pasta mods, a Pelmont Store também o baixa do Modrinth e o verifica antes de instalar qualquer coisa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Descobrir</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Novo lançamento</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Em destaque</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versão %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 produtos</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>A lista de produtos não foi carregada.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Nada corresponde à sua pesquisa.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arquivado</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Visual marcante e novos recursos para todos os mundos.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Leve e rápido, feito para jogar no dia a dia.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Feito para servidores, e igualmente à vontade no modo um jogador.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Um mod do lado do cliente, feito pelos próprios autores, instalado em uma etapa.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Encontre-o no site oficial.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Um pacote inteiro, atualizado em uma etapa.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Não publicado</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Versão %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Não informado</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Histórico de versões</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Este produto está arquivado e não pode ser instalado.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Este produto não é instalado por aqui.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Primeiro escolha uma pasta do Minecraft na página Modelos.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obter</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Abrir site</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Novas criaturas para seus mundos, surgindo onde você escolher.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>O Pelmont Agent não está em execução.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>O Pelmont Agent não está configurado nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>O Pelmont Agent recusou a conexão. Verifique a pasta do Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>O Pelmont Agent está ocupado. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>O Pelmont Agent está bloqueado por outra ação.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>A ação não foi confirmada.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>O Pelmont Agent respondeu de um jeito que o Pelmont não entende.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Baixando a Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Baixando %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Verificando os arquivos</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Descompactando</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Instalando %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Fazendo backup do seu pacote</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Aplicando a atualização</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finalizando</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Processando</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Site</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Primeiro escolha a pasta do Pelmont Agent nas Configurações.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Enviando para o Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>A ação não foi confirmada.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Nenhum backup foi escolhido.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Outra tarefa está em andamento. Tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Restaurando o backup</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Instalando %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Não há nada instalado para atualizar em %1.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Atualizando %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Tudo está atualizado.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Aguarde a tarefa atual terminar.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Primeiro escolha sua pasta do Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Instale um produto primeiro. Depois disso, o launcher abre.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Pacote mais recente %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Nenhuma pasta ainda</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Escolha sua pasta do Minecraft para começar.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada para mostrar</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>A lista de produtos não foi carregada.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 para atualizar</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Lendo as configurações</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Lendo a lista de produtos</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Procurando atualizações</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Nenhum endereço da lista de produtos foi definido.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Lendo a pasta</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Procurando o Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Esse produto não está mais disponível na Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Não foi possível ler a configuração do launcher</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>O Tarven.Core não está em execução</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Essa opção não é salva na configuração do launcher.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Não foi possível salvar a configuração do launcher</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>A instalação terminou sem resultado.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Carregue a lista de produtos antes de instalar.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Primeiro escolha uma pasta do Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Este nome de produto da lista de produtos não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Não foi possível iniciar a instalação</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>A instalação terminou sem mensagem.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Não foi possível usar a lista de produtos</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Não foi possível iniciar a solicitação da lista de produtos</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Não é possível abrir o arquivo da lista de produtos: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>O arquivo da lista de produtos é grande demais: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Não é possível verificar este produto</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Sem lista de produtos: as notas de versão não são exibidas.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Não há notas de versão para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Não foi possível iniciar o Tarven.Core</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Установить этот продукт?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Мод от его собственных авторов, а не от Pelmont Developer Program. Pelmont Store скачивает его прямо с Modrinth, когда вы нажимаете «Установить», потому что его лицензия не разрешает Pelmont Developer Program размещать его у себя. Только для клиента.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Продукт от его собственных авторов, а не от Pelmont Developer Program.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Также нужен Fabric API. Если его нет в папке mods, Pelmont Store тоже скачает его с Modrinth и проверит, прежде чем что-либо устанавливать.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Новый выпуск</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Рекомендуем</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Версия %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>Продуктов: %1</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Список продуктов не загружен.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>По вашему запросу ничего не найдено.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлено</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробнее</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Яркий облик и новые возможности для любого мира.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Лёгкий и быстрый — для игры каждый день.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Создан для серверов, но так же хорош в одиночной игре.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Клиентский мод от его собственных авторов, устанавливается в один шаг.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Ищите его на собственном сайте.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Целая сборка, которая обновляется в один шаг.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Не опубликовано</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Версия %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Не указано</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Что нового</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>История версий</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Этот продукт перенесён в архив, его нельзя установить.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Этот продукт устанавливается не отсюда.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Сначала выберите папку Minecraft на странице «Модели».</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Получить</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Открыть сайт</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Новые существа для ваших миров — появляются там, где вы решите.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent не запущен.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent не настроен в этой папке.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent отклонил подключение. Проверьте папку Pelmont Agent.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent занят. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent заблокирован другим действием.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Действие не подтверждено.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent ответил так, что Pelmont не может понять ответ.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Загрузка Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Проверка файлов</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Распаковка</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Установка %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Резервное копирование вашего пакета</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Применение обновления</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Выполняется</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Сайт</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Сначала выберите папку Pelmont Agent в настройках.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Отправка в Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>Действие не подтверждено.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Резервная копия не выбрана.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Выполняется другая задача. Повторите попытку, когда она завершится.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Восстановление резервной копии</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Установка %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>Для %1 нечего обновлять: ничего не установлено.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>Обновление %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Всё обновлено.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Дождитесь завершения текущей задачи.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Сначала выберите свою папку Minecraft.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Сначала установите продукт. После этого откроется лаунчер.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Последний пакет %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Папка не выбрана</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Чтобы начать, выберите свою папку Minecraft.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Нечего показать</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Список продуктов не загружен.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Всё актуально</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>Обновлений: %1</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Чтение настроек</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Чтение списка продуктов</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Адрес списка продуктов не задан.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Чтение папки</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Поиск Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Этот продукт больше не доступен в Pelmont Store.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Не удалось прочитать конфигурацию лаунчера</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core не запущен</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Этот параметр не хранится в конфигурации лаунчера.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Не удалось сохранить конфигурацию лаунчера</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>Установка завершилась без результата.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Перед установкой загрузите список продуктов.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Сначала выберите папку Minecraft.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Это название продукта из списка продуктов нельзя использовать: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Не удалось начать установку</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>Установка завершилась без сообщения.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Не удалось использовать список продуктов</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Не удалось отправить запрос списка продуктов</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Не удаётся открыть файл списка продуктов: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Файл списка продуктов слишком большой: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Не удаётся проверить этот продукт</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Нет списка продуктов: примечания к выпуску не показываются.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>Нет примечаний к выпуску для %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Не удалось запустить Tarven.Core</translation>
     </message>
 </context>
 </TS>

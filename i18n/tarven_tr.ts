@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>Bu ürün yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>Kendi geliştiricilerinin yaptığı bir mod; Pelmont Developer Program tarafından yapılmadı. Lisansı Pelmont Developer Program&apos;ın onu barındırmasına izin vermediği için Pelmont Store, Yükle&apos;ye bastığınızda onu doğrudan Modrinth&apos;ten indirir. Yalnızca istemci tarafı.</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>Kendi geliştiricilerinin yaptığı bir ürün; Pelmont Developer Program tarafından yapılmadı.</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>Fabric API de gerekir. mods klasörünüzde yoksa Pelmont Store onu da Modrinth&apos;ten indirir ve herhangi bir şey yüklenmeden önce denetler.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>Keşfet</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>Yeni sürüm</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>Öne çıkan</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Sürüm %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 ürün</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Ürün listesi yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>Aramanızla eşleşen bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arşivlendi</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Yüklü</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>Her dünya için çarpıcı bir görünüm ve yeni özellikler.</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>Hafif ve hızlı, her günkü oyun için tasarlandı.</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>Sunucular için yapıldı, tek oyunculu modda da aynı derecede rahat.</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>Kendi geliştiricilerinin istemci tarafı modu, tek adımda kurulur.</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>Kendi web sitesinde bulabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>Koca bir paket, tek adımda güncel tutulur.</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>Yayımlanmadı</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>Sürüm %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>Belirtilmedi</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Yenilikler</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Sürüm geçmişi</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>Bu ürün arşivlendi ve yüklenemez.</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>Bu ürün buradan yüklenmez.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>Önce Modeller sayfasında bir Minecraft klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>Web sitesini aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>Dünyalarınız için yeni yaratıklar; seçtiğiniz yerde ortaya çıkarlar.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent çalışmıyor.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>Pelmont Agent bu klasörde kurulu değil.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent bağlantıyı reddetti. Pelmont Agent klasörünü denetleyin.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent meşgul. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent başka bir işlem tarafından kilitlendi.</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>İşlem onaylanmadı.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Durduruldu.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent, Pelmont&apos;un anlamadığı bir yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>Fabric API indiriliyor</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 indiriliyor</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Dosyalar denetleniyor</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>Arşivden çıkarılıyor</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 yükleniyor</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>Paketiniz yedekleniyor</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>Güncelleme uygulanıyor</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Tamamlanıyor</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Çalışıyor</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Başlatılıyor</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>Önce Ayarlar&apos;da Pelmont Agent klasörünü seçin.</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>Pelmont Agent&apos;a gönderiliyor</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>İşlem onaylanmadı.</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>Bir yedek seçilmedi.</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>Başka bir görev çalışıyor. Bittiğinde yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>Yedek geri yükleniyor</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>%1 yükleniyor</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1 için güncellenecek kurulu bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>%1 güncelleniyor</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>Her şey güncel.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>İptal ediliyor</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>Geçerli görevin bitmesini bekleyin.</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>Önce Minecraft klasörünüzü seçin.</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>Önce bir ürün yükleyin. Başlatıcı ondan sonra açılır.</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>En son paket %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>Henüz klasör yok</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>Başlamak için Minecraft klasörünüzü seçin.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Gösterilecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>Ürün listesi yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Güncel</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 güncelleme</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>Ayarlar okunuyor</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>Ürün listesi okunuyor</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Güncellemeler denetleniyor</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>Ürün listesi adresi ayarlanmadı.</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Klasör okunuyor</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>Minecraft aranıyor</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>Bu ürün artık Pelmont Store&apos;da sunulmuyor.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>Başlatıcı yapılandırması okunamadı</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core çalışmıyor</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>Bu ayar başlatıcı yapılandırmasında tutulmuyor.</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>Başlatıcı yapılandırması kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>Yükleme bir sonuç vermeden sona erdi.</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>Yüklemeden önce ürün listesini yükleyin.</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>Önce bir Minecraft klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>Ürün listesindeki bu ürün adı kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>Yükleme başlatılamadı</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>Yükleme bir ileti olmadan sona erdi.</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>Ürün listesi kullanılamadı</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>Ürün listesi isteği başlatılamadı</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>Ürün listesi dosyası açılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>Ürün listesi dosyası çok büyük: %1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>Bu ürün denetlenemiyor</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>Ürün listesi yok: sürüm notları gösterilmiyor.</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1 için sürüm notu yok.</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core başlatılamadı</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>ConsentDialog</name>
+    <message>
+        <source>Install this product?</source>
+        <translation>要安装此产品吗？</translation>
+    </message>
+    <message>
+        <source>A mod by its own authors, not made by Pelmont Developer Program. Pelmont Store downloads it straight from Modrinth when you press Install, because its licence does not allow Pelmont Developer Program to host it. Client-side only.</source>
+        <translation>这是由原作者制作的模组，并非 Pelmont Developer Program 出品。由于其许可证不允许 Pelmont Developer Program 托管，当你点击“安装”时，Pelmont Store 会直接从 Modrinth 下载。仅限客户端。</translation>
+    </message>
+    <message>
+        <source>A product by its own authors, not made by Pelmont Developer Program.</source>
+        <translation>这是由原作者制作的产品，并非 Pelmont Developer Program 出品。</translation>
+    </message>
+    <message>
+        <source>Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth as well, and checks it before anything is installed.</source>
+        <translation>还需要 Fabric API。如果你的 mods 文件夹中没有它，Pelmont Store 也会从 Modrinth 下载，并在安装任何内容之前进行校验。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoverPage</name>
+    <message>
+        <source>Discover</source>
+        <translation>发现</translation>
+    </message>
+    <message>
+        <source>New release</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>精选</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>版本 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>%1 products</source>
+        <translation>%1 个产品</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>产品列表尚未加载。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Nothing matches your search.</source>
+        <translation>没有符合搜索条件的结果。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
     <name>LaunchService</name>
     <message>
         <source>The Minecraft Launcher is open. Choose your Fabric profile and press Play.</source>
@@ -188,6 +270,184 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ProductPage</name>
+    <message>
+        <source>Bold looks and fresh features for every world.</source>
+        <translation>为每个世界带来大胆的外观和全新功能。</translation>
+    </message>
+    <message>
+        <source>Light and quick, made for everyday play.</source>
+        <translation>轻巧快速，为日常游戏而生。</translation>
+    </message>
+    <message>
+        <source>Built for servers, just as at home in single player.</source>
+        <translation>为服务器打造，单人游戏中同样得心应手。</translation>
+    </message>
+    <message>
+        <source>A client-side mod by its own authors, installed in one step.</source>
+        <translation>由原作者制作的客户端模组，一步即可安装。</translation>
+    </message>
+    <message>
+        <source>Find it on its own website.</source>
+        <translation>请在其官方网站上获取。</translation>
+    </message>
+    <message>
+        <source>A whole pack, kept up to date in one step.</source>
+        <translation>整个整合包，一步保持最新。</translation>
+    </message>
+    <message>
+        <source>Not published</source>
+        <translation>未发布</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Version %1 · %2</source>
+        <translation>版本 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Minecraft</source>
+        <translation>Minecraft</translation>
+    </message>
+    <message>
+        <source>Not stated</source>
+        <translation>未注明</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>版本历史</translation>
+    </message>
+    <message>
+        <source>This product is archived and cannot be installed.</source>
+        <translation>此产品已归档，无法安装。</translation>
+    </message>
+    <message>
+        <source>This product is not installed from here.</source>
+        <translation>此产品不在这里安装。</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder on the Models page first.</source>
+        <translation>请先在“模型”页面选择 Minecraft 文件夹。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>获取</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>打开网站</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>New creatures for your worlds, spawning where you choose.</source>
+        <translation>为你的世界带来新生物，出现在你选定的地方。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pelmont Agent is not running.</source>
+        <translation>Pelmont Agent 未在运行。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is not set up in this folder.</source>
+        <translation>此文件夹中未设置 Pelmont Agent。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent refused the connection. Check the Pelmont Agent folder.</source>
+        <translation>Pelmont Agent 拒绝了连接。请检查 Pelmont Agent 文件夹。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is busy. Try again in a moment.</source>
+        <translation>Pelmont Agent 正忙。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent is locked by another action.</source>
+        <translation>Pelmont Agent 已被另一项操作锁定。</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作未被确认。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
+        <translation>Pelmont Agent 的回应方式 Pelmont 无法理解。</translation>
+    </message>
+    <message>
+        <source>Downloading Fabric API</source>
+        <translation>正在下载 Fabric API</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>正在下载 %1</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>正在检查文件</translation>
+    </message>
+    <message>
+        <source>Unpacking</source>
+        <translation>正在解压</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>正在安装 %1</translation>
+    </message>
+    <message>
+        <source>Backing up your pack</source>
+        <translation>正在备份你的整合包</translation>
+    </message>
+    <message>
+        <source>Applying the update</source>
+        <translation>正在应用更新</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>正在完成</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>正在处理</translation>
     </message>
 </context>
 <context>
@@ -562,6 +822,200 @@
     <message>
         <source>Website</source>
         <translation>网站</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>正在启动</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder in Settings first.</source>
+        <translation>请先在设置中选择 Pelmont Agent 文件夹。</translation>
+    </message>
+    <message>
+        <source>Sending to Pelmont Agent</source>
+        <translation>正在发送到 Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>The action was not confirmed.</source>
+        <translation>操作未被确认。</translation>
+    </message>
+    <message>
+        <source>No backup is chosen.</source>
+        <translation>未选择备份。</translation>
+    </message>
+    <message>
+        <source>Another task is running. Try again when it finishes.</source>
+        <translation>另一个任务正在运行。请在它完成后重试。</translation>
+    </message>
+    <message>
+        <source>Restoring the backup</source>
+        <translation>正在恢复备份</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>正在安装 %1</translation>
+    </message>
+    <message>
+        <source>Nothing installed to update for %1.</source>
+        <translation>%1 没有可更新的已安装内容。</translation>
+    </message>
+    <message>
+        <source>Updating %1</source>
+        <translation>正在更新 %1</translation>
+    </message>
+    <message>
+        <source>Everything is up to date.</source>
+        <translation>全部已是最新。</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>正在取消</translation>
+    </message>
+    <message>
+        <source>Wait for the current task to finish.</source>
+        <translation>请等待当前任务完成。</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder first.</source>
+        <translation>请先选择你的 Minecraft 文件夹。</translation>
+    </message>
+    <message>
+        <source>Install a product first. The launcher opens after that.</source>
+        <translation>请先安装一个产品，之后才能打开启动器。</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>最新整合包 %1</translation>
+    </message>
+    <message>
+        <source>No folder yet</source>
+        <translation>尚无文件夹</translation>
+    </message>
+    <message>
+        <source>Choose your Minecraft folder to begin.</source>
+        <translation>选择你的 Minecraft 文件夹即可开始。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>暂无内容</translation>
+    </message>
+    <message>
+        <source>The product list has not loaded.</source>
+        <translation>产品列表尚未加载。</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>%1 to update</source>
+        <translation>%1 个待更新</translation>
+    </message>
+    <message>
+        <source>Reading settings</source>
+        <translation>正在读取设置</translation>
+    </message>
+    <message>
+        <source>Reading the product list</source>
+        <translation>正在读取产品列表</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>正在检查更新</translation>
+    </message>
+    <message>
+        <source>No product list address is set.</source>
+        <translation>未设置产品列表地址。</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>正在读取文件夹</translation>
+    </message>
+    <message>
+        <source>Finding Minecraft</source>
+        <translation>正在查找 Minecraft</translation>
+    </message>
+    <message>
+        <source>That product is no longer available from Pelmont Store.</source>
+        <translation>该产品已不再由 Pelmont Store 提供。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::StoreWorker</name>
+    <message>
+        <source>The launcher configuration could not be read</source>
+        <translation>无法读取启动器配置</translation>
+    </message>
+    <message>
+        <source>Tarven.Core is not running</source>
+        <translation>Tarven.Core 未在运行</translation>
+    </message>
+    <message>
+        <source>This setting is not kept in the launcher configuration.</source>
+        <translation>此设置不保存在启动器配置中。</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be saved</source>
+        <translation>无法保存启动器配置</translation>
+    </message>
+    <message>
+        <source>The install ended without a result.</source>
+        <translation>安装已结束，但没有结果。</translation>
+    </message>
+    <message>
+        <source>Load the product list before installing.</source>
+        <translation>安装前请先加载产品列表。</translation>
+    </message>
+    <message>
+        <source>Choose a Minecraft folder first.</source>
+        <translation>请先选择一个 Minecraft 文件夹。</translation>
+    </message>
+    <message>
+        <source>This product name from the product list cannot be used: %1</source>
+        <translation>无法使用产品列表中的此产品名称：%1</translation>
+    </message>
+    <message>
+        <source>The install could not start</source>
+        <translation>无法开始安装</translation>
+    </message>
+    <message>
+        <source>The install ended without a message.</source>
+        <translation>安装已结束，但没有消息。</translation>
+    </message>
+    <message>
+        <source>The product list could not be used</source>
+        <translation>无法使用产品列表</translation>
+    </message>
+    <message>
+        <source>The product list request could not start</source>
+        <translation>无法发起产品列表请求</translation>
+    </message>
+    <message>
+        <source>The product list file cannot be opened: %1</source>
+        <translation>无法打开产品列表文件：%1</translation>
+    </message>
+    <message>
+        <source>The product list file is too large: %1</source>
+        <translation>产品列表文件过大：%1</translation>
+    </message>
+    <message>
+        <source>This product cannot be checked</source>
+        <translation>无法检查此产品</translation>
+    </message>
+    <message>
+        <source>No product list: release notes are not shown.</source>
+        <translation>没有产品列表：不显示发行说明。</translation>
+    </message>
+    <message>
+        <source>No release notes for %1.</source>
+        <translation>%1 没有发行说明。</translation>
+    </message>
+</context>
+<context>
+    <name>tarven::qt::TarvenHost</name>
+    <message>
+        <source>Tarven.Core could not start</source>
+        <translation>Tarven.Core 无法启动</translation>
     </message>
 </context>
 </TS>

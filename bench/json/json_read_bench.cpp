@@ -1,6 +1,7 @@
 // Reading whole documents: strict UTF-8 decoding plus the JSON reader, against
 // nlohmann-json's DOM parser on the same bytes. Target: at least twice its
-// throughput on both documents.
+// throughput on the string-heavy, the number-heavy and the manifest-like
+// document.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -88,6 +89,42 @@ const std::string& number_records_document() {
     return document;
 }
 
+// About 10 MB shaped like a manifest: brand blocks with names, versions,
+// addresses, hex digests, sizes, flags, nested jar lists and notes.
+const std::string& manifest_like_document() {
+    static const std::string document = [] {
+        std::mt19937_64 random(5);
+        const auto hex = [&](int digits) {
+            static const char kHex[] = "0123456789abcdef";
+            std::string out;
+            for (int i = 0; i < digits; ++i) out += kHex[random() % 16];
+            return out;
+        };
+        std::string out = "{\"schema\":3,\"generated_at\":\"2026-12-14T16:00:00Z\",\"blocks\":[";
+        for (int i = 0; out.size() < 10'000'000; ++i) {
+            if (i > 0) out += ',';
+            const std::string version = std::to_string(i % 7) + "." + std::to_string(i % 31) + "." + std::to_string(i);
+            out += "{\"key\":\"brand-" + std::to_string(i) + "\",\"display\":\"Brand Nº " + std::to_string(i) +
+                   "\",\"latest\":\"" + version + "\",\"retired\":" + (i % 13 == 0 ? "true" : "false") +
+                   ",\"client_only\":" + (i % 3 == 0 ? "true" : "null") + ",\"min_memory_mb\":" +
+                   std::to_string(1024 + random() % 4096) + ",\"jars\":[";
+            for (int j = 0; j < 3; ++j) {
+                if (j > 0) out += ',';
+                out += "{\"path\":\"mods/brand-" + std::to_string(i) + "-" + std::to_string(j) +
+                       ".jar\",\"url\":\"https://downloads.example.org/brand/" + version + "/" + std::to_string(j) +
+                       ".jar\",\"size\":" + std::to_string(random() % 50'000'000) + ",\"sha256\":\"" + hex(64) +
+                       "\",\"mod_id\":\"brand_" + std::to_string(i) + "_" + std::to_string(j) + "\"}";
+            }
+            out += "],\"notes\":{\"en\":\"Fixes a crash when loading the world \\u2014 see the changelog.\",";
+            out += "\"de\":\"Behebt einen Absturz beim Laden der Welt.\"},\"weights\":[0.25,0.5," +
+                   std::to_string(random() % 1000) + ".125]}";
+        }
+        out += "]}";
+        return out;
+    }();
+    return document;
+}
+
 void read_with_core(benchmark::State& state, const std::string& document) {
     std::u16string units;
     for (auto _ : state) {
@@ -110,11 +147,16 @@ void BM_NlohmannRead_NumberHeavy10MB(benchmark::State& state) { read_with_nlohma
 void BM_CoreRead_NumberRecords10MB(benchmark::State& state) { read_with_core(state, number_records_document()); }
 void BM_NlohmannRead_NumberRecords10MB(benchmark::State& state) { read_with_nlohmann(state, number_records_document()); }
 
+void BM_CoreRead_ManifestLike10MB(benchmark::State& state) { read_with_core(state, manifest_like_document()); }
+void BM_NlohmannRead_ManifestLike10MB(benchmark::State& state) { read_with_nlohmann(state, manifest_like_document()); }
+
 BENCHMARK(BM_CoreRead_StringHeavy1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannRead_StringHeavy1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreRead_NumberHeavy10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannRead_NumberHeavy10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreRead_NumberRecords10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannRead_NumberRecords10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreRead_ManifestLike10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannRead_ManifestLike10MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

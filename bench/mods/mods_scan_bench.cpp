@@ -1,7 +1,8 @@
-// The mods-folder scan of all seven brands over 300 jars against one pass of
-// Python's zipfile reading fabric.mod.json from each of them, in one run. The
-// counter "python_pass_over_seven_scans" is the ratio to watch (goal: at
-// least 7).
+// The mods-folder scan over 300 jars against one pass of Python's zipfile
+// reading fabric.mod.json from each of them, in one run: all seven brands'
+// scans, and one tarven_brand_state call as the store makes it for a row. The
+// counters "python_pass_over_seven_scans" and "python_pass_over_brand_state"
+// are the ratios to watch (goal for the brand state: at least 7).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <tarven/tarven.h>
 
@@ -56,6 +58,7 @@ public:
     Corpus(const Corpus&) = delete;
     Corpus& operator=(const Corpus&) = delete;
 
+    const std::string& root() const { return root_; }
     const std::string& mods() const { return mods_; }
 
 private:
@@ -82,7 +85,7 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    const tarven_context* get() const { return context_; }
+    tarven_context* get() const { return context_; }
 
 private:
     tarven_context* context_ = nullptr;
@@ -122,9 +125,35 @@ void BM_ScanSevenBrands(benchmark::State& state) {
     }
 }
 
-// The Python pass runs first so that the scan can report the ratio.
+// One call as the store makes it for the row of a brand that needs Fabric API.
+void BM_BrandStateOneCall(benchmark::State& state) {
+    const Context context;
+    const std::string& root = corpus().root();
+    std::chrono::duration<double> spent{0};
+    bool found = false;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        tarven_buffer json{};
+        if (tarven_brand_state(context.get(), root.data(), root.size(), nullptr, "vobble", 6, &json, nullptr) !=
+            TARVEN_OK) {
+            state.SkipWithError("tarven_brand_state failed");
+            break;
+        }
+        spent += std::chrono::steady_clock::now() - start;
+        found = std::string_view(json.data, json.length).find("\"installed_copies\":3") != std::string_view::npos;
+        tarven_buffer_free(&json);
+    }
+    if (!found) state.SkipWithError("the brand state did not find the brand's 3 jars");
+    if (python_pass_seconds > 0 && spent.count() > 0) {
+        state.counters["python_pass_over_brand_state"] =
+            python_pass_seconds / (spent.count() / static_cast<double>(state.iterations()));
+    }
+}
+
+// The Python pass runs first so that the others can report their ratio.
 BENCHMARK(BM_PythonZipfilePass)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanSevenBrands)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrandStateOneCall)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarven::modsbench

@@ -7,6 +7,7 @@
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "install/journal.hpp"
+#include "install/journal_drop.hpp"
 #include "mods/mods_scan.hpp"
 #include "text/trim.hpp"
 
@@ -93,6 +94,16 @@ bool remove_quietly(const Fs& fs, const std::string& path) {
     }
 }
 
+// True when the journal is gone; one that stays is left for the next recovery.
+bool drop_journal_quietly(const Fs& fs, const std::string& journal_path) {
+    try {
+        drop_journal(fs, journal_path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 Placement make_placement(std::string_view staging_folder, std::string_view mods_folder, const JarEntry& jar) {
@@ -166,8 +177,9 @@ BrandInstallResult commit(const Fs& fs, std::string_view mods_folder, const ModI
         const std::vector<std::string> not_put_back = undo_commit(fs, placed, moved);
         if (not_put_back.empty()) {
             // The journal goes first: parts it still names must stay, for the
-            // same reason they are made before it.
-            if (!journal_written || remove_quietly(fs, plan.journal_path)) {
+            // same reason they are made before it. Dropping it also makes the
+            // removal of the placed jars durable before it is gone.
+            if (!journal_written || drop_journal_quietly(fs, plan.journal_path)) {
                 for (const std::string& part : plan.parts) remove_quietly(fs, part);
             }
             throw IoError(5, display + " could not be placed into " + mods + ": " + reason +

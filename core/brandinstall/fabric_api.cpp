@@ -59,7 +59,11 @@ void copy_and_check(const Fs& fs, std::string_view download, const std::string& 
 }  // namespace
 
 bool has_fabric_api(const Fs& fs, std::string_view mods_folder) {
-    return !list_mod_jars(fs, mods_folder, {"fabric-api"}).empty();
+    return has_fabric_api(scan_mod_jars(fs, mods_folder));
+}
+
+bool has_fabric_api(const std::vector<ModJar>& scanned) {
+    return !select_mod_jars(scanned, {"fabric-api"}).empty();
 }
 
 namespace fabricapi {

@@ -6,16 +6,21 @@
 // moved onto its name without replacing anything.
 
 #include <string_view>
+#include <vector>
 
 #include "brandinstall/install_types.hpp"
 #include "fs/fs.hpp"
 #include "manifest/fabric_api.hpp"
+#include "mods/mods_scan.hpp"
 
 namespace tarven::inst {
 
 // Whether a jar of `mods_folder` declares the mod id "fabric-api" (ASCII case
 // and surrounding blanks ignored); false when there is no mods folder.
 bool has_fabric_api(const Fs& fs, std::string_view mods_folder);
+
+// The same answer from a scan_mod_jars result of the folder.
+bool has_fabric_api(const std::vector<ModJar>& scanned);
 
 namespace fabricapi {
 

@@ -9,6 +9,7 @@
 #include "fs/text.hpp"
 #include "install/journal.hpp"
 #include "install/journal_confinement.hpp"
+#include "install/journal_drop.hpp"
 
 namespace tarven::inst {
 namespace {
@@ -135,7 +136,7 @@ private:
             return;
         }
         for (const std::string& part : journal.part_files) remove_if_not_folder(part);
-        fs_.remove_file(path);  // last, so an interrupted recovery finds it again
+        drop_journal(fs_, path);  // last, so an interrupted recovery finds it again
     }
 
     const Fs& fs_;

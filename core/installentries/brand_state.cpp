@@ -34,7 +34,9 @@ std::string brand_state_json(const Fs& fs, std::string_view pack_root, const Man
     std::optional<std::string_view> manifest_mod_id;
     if (block != nullptr) manifest_mod_id = block->mod_id;
     const ModIdList ids = brand_mod_ids(row.key, manifest_mod_id);
-    const std::vector<ModJar> jars = folder_known ? list_mod_jars(fs, mods, ids) : std::vector<ModJar>();
+    // Each jar is read once; the brand's jars and Fabric API both come from that pass.
+    const std::vector<ModJar> scanned = folder_known ? scan_mod_jars(fs, mods) : std::vector<ModJar>();
+    const std::vector<ModJar> jars = select_mod_jars(scanned, ids);
 
     // Several copies can lie side by side; the one first in name order is the
     // one the state describes.
@@ -63,7 +65,7 @@ std::string brand_state_json(const Fs& fs, std::string_view pack_root, const Man
     append_bool(out, "third_party", row.third_party);
     append_bool(out, "client_only", row.client_only);
     append_bool(out, "needs_fabric_api", row.needs_fabric_api);
-    append_bool(out, "fabric_api_present", folder_known && has_fabric_api(fs, mods));
+    append_bool(out, "fabric_api_present", has_fabric_api(scanned));
     append_bool(out, "retired", block != nullptr && block->retired.has_value());
     out.push_back('}');
     return out;

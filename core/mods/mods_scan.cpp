@@ -21,7 +21,7 @@ std::vector<DirEntry> entries_of_folder(const Fs& fs, std::string_view folder) {
 
 std::string mods_folder_of(std::string_view game_folder) { return path_join(game_folder, "mods"); }
 
-std::vector<ModJar> list_mod_jars(const Fs& fs, std::string_view mods_folder, const ModIdList& ids) {
+std::vector<ModJar> scan_mod_jars(const Fs& fs, std::string_view mods_folder) {
     std::vector<ModJar> jars;
     if (mods_folder.empty()) return jars;
     for (const DirEntry& entry : entries_of_folder(fs, mods_folder)) {
@@ -30,10 +30,22 @@ std::vector<ModJar> list_mod_jars(const Fs& fs, std::string_view mods_folder, co
         // The listing's kind describes a link itself; what counts is where it leads.
         if (fs.stat(path, true) != FileKind::file) continue;
         std::optional<ModIdentity> identity = read_jar_mod_identity(fs, path);
-        if (!identity || !name_in_list_ci(identity->mod_id, ids)) continue;
+        if (!identity) continue;
         jars.push_back({std::move(path), std::move(identity->mod_id), std::move(identity->version)});
     }
     return jars;
+}
+
+std::vector<ModJar> select_mod_jars(const std::vector<ModJar>& scanned, const ModIdList& ids) {
+    std::vector<ModJar> selected;
+    for (const ModJar& jar : scanned) {
+        if (name_in_list_ci(jar.mod_id, ids)) selected.push_back(jar);
+    }
+    return selected;
+}
+
+std::vector<ModJar> list_mod_jars(const Fs& fs, std::string_view mods_folder, const ModIdList& ids) {
+    return select_mod_jars(scan_mod_jars(fs, mods_folder), ids);
 }
 
 std::optional<ModJar> first_brand_jar(const Fs& fs, std::string_view mods_folder, const ModIdList& ids) {

@@ -32,6 +32,14 @@ std::string mods_folder_of(std::string_view game_folder);
 // ends the scan with the file layer's IoError.
 std::vector<ModJar> list_mod_jars(const Fs& fs, std::string_view mods_folder, const ModIdList& ids);
 
+// Every jar list_mod_jars would give for some id: each listed jar's identity
+// read once, so that several questions can be answered from one pass.
+std::vector<ModJar> scan_mod_jars(const Fs& fs, std::string_view mods_folder);
+
+// The jars of `scanned` (a scan_mod_jars result) whose id is in `ids`, in the
+// same order: what list_mod_jars gives for `ids` over the same folder.
+std::vector<ModJar> select_mod_jars(const std::vector<ModJar>& scanned, const ModIdList& ids);
+
 // The first jar list_mod_jars would give, or none.
 std::optional<ModJar> first_brand_jar(const Fs& fs, std::string_view mods_folder, const ModIdList& ids);
 

@@ -55,13 +55,11 @@ private:
         open_folders_.pop_back();
     }
 
+    // Through a temporary name in both modes: a power cut during the copy
+    // must not leave a partly written file under the destination's name.
     void copy_file(const std::string& from, const std::string& to) const {
         const std::string folder = parent_folder(to);
         if (!folder.empty()) fs_.create_folder(folder);
-        if (mode_ == FileCopy::direct) {
-            fs_.copy_file(from, to, true);
-            return;
-        }
         const std::string temporary = to + ".tarven-tmp";
         try {
             fs_.copy_file(from, temporary, true);

@@ -1,15 +1,26 @@
 #include "zip/huffman_table.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace tarven::detail {
 namespace {
 
-unsigned reverse_bits(unsigned code, unsigned length) {
-    unsigned reversed = 0;
-    for (unsigned i = 0; i < length; ++i) {
-        reversed = (reversed << 1) | (code & 1U);
-        code >>= 1;
+// Each byte with its bits in reverse order.
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned reversed = 0;
+        for (unsigned bit = 0; bit < 8; ++bit) reversed |= ((byte >> bit) & 1U) << (7 - bit);
+        table[byte] = static_cast<std::uint8_t>(reversed);
     }
-    return reversed;
+    return table;
+}();
+
+// The low `length` bits of `code` (at most 16) in reverse order.
+unsigned reverse_bits(unsigned code, unsigned length) {
+    const unsigned reversed16 = (unsigned{kReversedBytes[code & 0xFFU]} << 8) | kReversedBytes[(code >> 8) & 0xFFU];
+    return reversed16 >> (16 - length);
 }
 
 // DEFLATE sends Huffman codes first bit first, so the lookup index is the code

@@ -34,9 +34,8 @@ constexpr std::uint64_t kFastMask = (1U << HuffmanTable::kFastBits) - 1;
     throw InflateError(sentence);
 }
 
-// The input buffer and the tables of dynamic blocks, allocated once per call.
+// The tables of dynamic blocks, allocated once per call.
 struct DecoderMemory {
-    std::uint8_t input[kInputSize];
     HuffmanTable literal;
     HuffmanTable distance;
     HuffmanTable code_length;
@@ -56,8 +55,12 @@ std::uint64_t load_le64(const std::uint8_t* p) {
 
 class Inflater {
 public:
-    Inflater(const InflateSource& source, const InflateSink& sink, std::uint64_t max_out)
-        : source_(source), out_(sink, max_out), memory_(std::make_unique_for_overwrite<DecoderMemory>()) {}
+    Inflater(const InflateSource& source, const InflateSink& sink, std::uint64_t max_out, std::size_t input_size)
+        : source_(source),
+          out_(sink, max_out),
+          memory_(std::make_unique_for_overwrite<DecoderMemory>()),
+          input_size_(std::clamp<std::size_t>(input_size, 1, kInputSize)),
+          input_(std::make_unique_for_overwrite<std::uint8_t[]>(input_size_)) {}
 
     std::uint64_t run() {
         bool final_block = false;
@@ -90,7 +93,7 @@ private:
 
     // Tops the bit buffer up to at least 56 bits from the input buffer alone.
     void refill_buffered() {
-        bit_buffer_ |= load_le64(memory_->input + in_pos_) << bit_count_;
+        bit_buffer_ |= load_le64(input_.get() + in_pos_) << bit_count_;
         const unsigned bytes = (63 - bit_count_) >> 3;
         in_pos_ += bytes;
         bit_count_ += bytes * 8;
@@ -104,18 +107,18 @@ private:
             if (in_pos_ == in_end_) {
                 refill_input();
             }
-            bit_buffer_ |= std::uint64_t{memory_->input[in_pos_++]} << bit_count_;
+            bit_buffer_ |= std::uint64_t{input_.get()[in_pos_++]} << bit_count_;
             bit_count_ += 8;
         }
     }
 
     void refill_input() {
-        const std::size_t count = source_(memory_->input, kInputSize);
+        const std::size_t count = source_(input_.get(), input_size_);
         if (count == 0) {
             fail("unexpected end of compressed data");
         }
         in_pos_ = 0;
-        in_end_ = std::min(count, kInputSize);
+        in_end_ = std::min(count, input_size_);
     }
 
     std::uint32_t take(unsigned count) {
@@ -194,10 +197,10 @@ private:
             }
             const std::size_t count = std::min({left, in_end_ - in_pos_, static_cast<std::size_t>(out_.room())});
             if (count == 0) {
-                out_.put(memory_->input[in_pos_++]);  // over the cap: raises
+                out_.put(input_.get()[in_pos_++]);  // over the cap: raises
                 continue;
             }
-            std::memcpy(out_.write_position(), memory_->input + in_pos_, count);
+            std::memcpy(out_.write_position(), input_.get() + in_pos_, count);
             in_pos_ += count;
             left -= count;
             out_.advance(count);
@@ -307,7 +310,7 @@ private:
     // writes to the window cannot alias. Returns true at the block's end.
     bool decode_run(const HuffmanTable& literals, const HuffmanTable& distances) {
         std::uint8_t* const ring = out_.ring();
-        const std::uint8_t* const input = memory_->input;
+        const std::uint8_t* const input = input_.get();
         std::uint64_t buffer = bit_buffer_;
         unsigned count = bit_count_;
         std::size_t position = in_pos_;
@@ -394,12 +397,15 @@ private:
     std::size_t in_pos_ = 0;
     std::size_t in_end_ = 0;
     std::unique_ptr<DecoderMemory> memory_;
+    std::size_t input_size_;
+    std::unique_ptr<std::uint8_t[]> input_;
 };
 
 }  // namespace
 
-std::uint64_t inflate(const InflateSource& source, const InflateSink& sink, std::uint64_t max_out) {
-    return Inflater(source, sink, max_out).run();
+std::uint64_t inflate(const InflateSource& source, const InflateSink& sink, std::uint64_t max_out,
+                      std::size_t input_size) {
+    return Inflater(source, sink, max_out, input_size).run();
 }
 
 }  // namespace tarven

@@ -18,6 +18,7 @@ constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kCentralSize = 46;
 constexpr std::size_t kLocalSize = 30;
 constexpr std::size_t kLongestComment = 65535;
+constexpr std::size_t kFirstTail = 4096;
 constexpr std::size_t kStoredPiece = 65536;
 
 [[noreturn]] void refuse(const std::string& sentence) {
@@ -36,6 +37,10 @@ std::uint32_t u32(const char* p) {
 }
 
 bool is_utf8(std::string_view bytes) {
+    // Entry names are nearly always ASCII, which needs no decoding.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return true;
+    }
     std::u16string ignored;
     return java::utf8_to_utf16_strict(bytes, ignored);
 }
@@ -109,9 +114,18 @@ ZipArchive::ZipArchive(const Fs& fs, std::string_view path)
     if (size_ < kEndSize) {
         refuse("zip END header not found");
     }
-    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kEndSize + kLongestComment)), '\0');
-    const std::uint64_t tail_offset = size_ - tail.size();
+    // Most archives carry no comment: their end record is the last 22 bytes,
+    // the nearest place to the end it can be, so the long search is spared.
+    // A small archive's central directory usually lies in the same first read.
+    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kFirstTail)), '\0');
+    std::uint64_t tail_offset = size_ - tail.size();
     file_.read_exact(tail_offset, tail.data(), tail.size());
+    const char* last_record = tail.data() + tail.size() - kEndSize;
+    if (u32(last_record) != kEndSignature || u16(last_record + 20) != 0) {
+        tail.assign(static_cast<std::size_t>(std::min<std::uint64_t>(size_, kEndSize + kLongestComment)), '\0');
+        tail_offset = size_ - tail.size();
+        file_.read_exact(tail_offset, tail.data(), tail.size());
+    }
     const std::size_t end_pos = find_end_record(tail);
     const char* end = tail.data() + end_pos;
 
@@ -134,6 +148,15 @@ ZipArchive::ZipArchive(const Fs& fs, std::string_view path)
         if (total != 0) {
             refuse("invalid CEN header (bad signature)");
         }
+        return;
+    }
+    if (directory_offset >= tail_offset) {
+        if (total == 0) {
+            return;
+        }
+        entries_ = parse_central_directory(
+            std::string_view(tail).substr(static_cast<std::size_t>(directory_offset - tail_offset), directory_size),
+            total);
         return;
     }
     std::string directory(directory_size, '\0');
@@ -222,7 +245,8 @@ void ZipArchive::read_deflated(const ZipEntry& entry, std::uint64_t data_offset,
         sink(reinterpret_cast<const char*>(bytes), count);
     };
     try {
-        inflate(source, decoded, entry.uncompressed_size);
+        inflate(source, decoded, entry.uncompressed_size,
+                static_cast<std::size_t>(std::min<std::uint64_t>(entry.compressed_size, 65536)));
     } catch (const InflateError& error) {
         refuse(std::string("invalid entry compressed data (") + error.what() + ")");
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "host/folder_sync.hpp"
 #include "host/linux_fs_service.hpp"
 #include "host/member_support.hpp"
 
@@ -35,11 +36,15 @@ std::int32_t fs_make_dirs(void*, const char* path, std::size_t path_length) {
         if (!text) return TARVEN_SERVICE_IO_ERROR;
         // Creates each prefix that ends at a slash, then the whole path; a
         // leading slash is never created. Whatever already exists is accepted.
+        // A created folder is durable once the folder holding it is synced:
+        // without that a power cut can take it, and all put into it, away.
         std::string prefix = *text;
         for (std::size_t end = 1; end <= text->size(); ++end) {
             if (end < text->size() && (*text)[end] != '/') continue;
             prefix.assign(*text, 0, end);
-            if (::mkdir(prefix.c_str(), 0777) == -1 && errno != EEXIST) {
+            if (::mkdir(prefix.c_str(), 0777) == 0) {
+                sync_folder(parent_of(prefix));
+            } else if (errno != EEXIST) {
                 return status_of_last_error();
             }
         }

@@ -8,30 +8,13 @@
 
 #include <cstdio>
 
+#include "host/folder_sync.hpp"
 #include "host/linux_fs_service.hpp"
 #include "host/member_support.hpp"
 #include "host/owned_descriptor.hpp"
 
 namespace tarven::host::detail {
 namespace {
-
-// The folder that holds `path`: the text before its last slash, "/" when that
-// slash is the first byte, "." when there is none.
-std::string parent_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// A rename is durable only once the folder that now names the file is synced.
-// Failing to sync leaves the rename done, so it is not reported.
-void sync_folder(const std::string& folder) noexcept {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor == -1) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
 
 // Renames without ever replacing an existing target, even one that appears
 // while the rename runs. File systems without that guarantee get the check
@@ -67,6 +50,7 @@ std::int32_t fs_rename(void*, const char* from, std::size_t from_length, const c
         const int result = replace != 0 ? ::rename(source->c_str(), target->c_str())
                                         : rename_without_replacing(*source, *target);
         if (result == -1) return status_of_last_error();
+        // A rename is durable only once the folder that now names the file is synced.
         sync_folder(parent_of(*target));
         return TARVEN_SERVICE_OK;
     });

@@ -142,7 +142,8 @@ typedef struct tarven_fs_service {
                       size_t to_length, int32_t replace);
     /* Deletes a file or a symbolic link; a missing path is success. */
     int32_t (*remove)(void* user, const char* path, size_t path_length);
-    /* Creates a folder and every missing parent; existing ones are fine. */
+    /* Creates a folder and every missing parent; existing ones are fine.
+     * Each folder created is made durable: the folder holding it is synced. */
     int32_t (*make_dirs)(void* user, const char* path, size_t path_length);
     /* Bytes that the calling user may still write on the file system that
      * holds the path, or would hold it: a missing path is measured at its

@@ -99,10 +99,28 @@ TEST(Commit, ATargetThatAppearsMidCommitIsLeftAloneAndTheRestPutBack) {
 }
 
 TEST(Commit, ARollBackWhoseJournalStaysKeepsItsPartsSoRecoverySparesAFileAtATarget) {
-    UpdateBench bench;
-    bench.options.on_stage = [&](const std::string& stage) {
-        if (stage == "commit") bench.host.dir.write("mc/mods/plumet-1.3.jar", "someone else's");
+    const auto someone_elses_jar_appears = [](UpdateBench& bench) {
+        bench.options.on_stage = [&bench](const std::string& stage) {
+            if (stage == "commit") bench.host.dir.write("mc/mods/plumet-1.3.jar", "someone else's");
+        };
     };
+    // The journal is dropped by renaming it onto its temporary name, or
+    // removed where it stands when that fails; a first run finds the rename.
+    int drop = 0;
+    {
+        UpdateBench probe;
+        someone_elses_jar_appears(probe);
+        probe.failure();
+        for (const test::FsCall& call : probe.host.fs.calls()) {
+            if (call.member == FsMember::rename && call.second_path.ends_with("/.tarven-plumet.journal.tarven-tmp")) {
+                drop = call.number;
+            }
+        }
+    }
+    ASSERT_NE(drop, 0);
+    UpdateBench bench;
+    someone_elses_jar_appears(bench);
+    bench.host.fs.fail_call(drop, TARVEN_SERVICE_ACCESS_DENIED);
     bench.host.fs.fail_matching(FsMember::remove, "/.tarven-plumet.journal", TARVEN_SERVICE_ACCESS_DENIED, 1);
     EXPECT_EQ(bench.failure(),
               bench.put_back("plumet-1.3.jar appeared in the folder while Plumet was being installed"));

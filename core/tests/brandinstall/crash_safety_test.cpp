@@ -1,7 +1,8 @@
 // The promise of a brand install: whatever file call fails or is the last one
 // before a crash, the mods folder ends wholly as it was or wholly installed.
-// Every call of each scenario is tried, first as a crash followed by a
-// recovery, then as a failure with each status the host can answer.
+// Every call of each scenario is tried as a crash followed by a recovery, as a
+// power cut (which keeps only what was synced) followed by a recovery, and as
+// a failure with each status the host can answer.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "brandinstall/fabric_api.hpp"
 #include "brandinstall/install_brand.hpp"
 #include "install/recovery.hpp"
+#include "support/power_cut_runs.hpp"
 
 namespace tarven::inst {
 namespace {
@@ -53,6 +55,20 @@ Scenario first_install() {
             [](const test::TestHost& host) {
                 put(host, "downloads/plumet-1.3.zip", "plumet-1.3.zip");
                 put(host, "mc/mods/player.jar", "other.jar");
+            },
+            [](const test::TestHost& host) {
+                install_brand(Fs(const_cast<test::TestHost&>(host).context()), mods_of(host),
+                              host.path("downloads/plumet-1.3.zip"), brandtest::plumet_brand(), std::nullopt,
+                              options_for(host));
+            },
+            ". The mods folder was put back exactly as it was."};
+}
+
+Scenario first_install_into_new_mods_folder() {
+    return {"first install into a new mods folder",
+            [](const test::TestHost& host) {
+                put(host, "downloads/plumet-1.3.zip", "plumet-1.3.zip");
+                host.dir.write("mc/options.txt", "player's options");
             },
             [](const test::TestHost& host) {
                 install_brand(Fs(const_cast<test::TestHost&>(host).context()), mods_of(host),
@@ -161,6 +177,69 @@ TEST_P(CrashSafety, ACrashAtAnyFileCallIsRecoveredToWhollyBeforeOrWhollyAfter) {
     }
 }
 
+// The folder after a power cut at `cut_at` and a recovery: wholly before or
+// wholly after, no work file left, and a second recovery finds nothing.
+void expect_recovered(test::TestHost& host, const Reference& reference, int cut_at) {
+    const Fs fs(host.context());
+    try {
+        recover_interrupted_commits(fs, mods_of(host));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the recovery failed: " << error.what();
+        return;
+    }
+    const Snapshot end = snapshot_of(mods_of(host));
+    EXPECT_EQ(end, cut_at > reference.commit_point ? reference.after : reference.before) << brandtest::describe(end);
+    EXPECT_FALSE(has_work_files(end)) << brandtest::describe(end);
+    EXPECT_FALSE(recover_interrupted_commits(fs, mods_of(host)));
+}
+
+TEST_P(CrashSafety, APowerCutAtAnyFileCallIsRecoveredToWhollyBeforeOrWhollyAfter) {
+    const Scenario scenario = GetParam()();
+    const Reference reference = reference_run(scenario);
+    const int images = test::for_each_power_cut(
+        scenario.lay_out, scenario.run, reference.calls,
+        [&](test::TestHost& host, int cut_at, const test::PowerCutVariant&) {
+            expect_recovered(host, reference, cut_at);
+        });
+    RecordProperty("power_cut_points", reference.calls + 1);
+    RecordProperty("power_cut_images", images);
+    EXPECT_GT(images, 2 * (reference.calls + 1));
+}
+
+// A sync left out is what the power cut exists to find; a crash cannot see it.
+TEST(CrashSafetyProof, APartWrittenWithoutSyncIsCaughtByThePowerCutOnly) {
+    const Scenario scenario = first_install();
+    const Reference reference = reference_run(scenario);
+    const auto without_part_syncs = [&](test::TestHost& host) {
+        host.fs.skip_syncs(".jar.part");
+        scenario.run(host);
+    };
+    int wrong_images = 0;
+    test::for_each_power_cut(scenario.lay_out, without_part_syncs, reference.calls,
+                             [&](test::TestHost& host, int cut_at, const test::PowerCutVariant&) {
+                                 recover_interrupted_commits(Fs(host.context()), mods_of(host));
+                                 const Snapshot end = snapshot_of(mods_of(host));
+                                 const Snapshot& expected =
+                                     cut_at > reference.commit_point ? reference.after : reference.before;
+                                 if (end != expected) ++wrong_images;
+                             });
+    EXPECT_GT(wrong_images, 0);
+
+    for (int crash_at = 1; crash_at <= reference.calls; ++crash_at) {
+        SCOPED_TRACE("crash at file call " + std::to_string(crash_at));
+        test::TestHost host;
+        scenario.lay_out(host);
+        const Fs fs(host.context());
+        host.fs.reset_log();
+        host.fs.skip_syncs(".jar.part");
+        host.fs.crash_at(crash_at);
+        ASSERT_TRUE(test::run_in_child([&] { scenario.run(host); }).crashed);
+        host.fs.clear_faults();
+        recover_interrupted_commits(fs, mods_of(host));
+        EXPECT_EQ(snapshot_of(mods_of(host)), crash_at > reference.commit_point ? reference.after : reference.before);
+    }
+}
+
 TEST_P(CrashSafety, AFailingFileCallLeavesTheFolderWhollyBeforeOrInstalls) {
     const Scenario scenario = GetParam()();
     const Reference reference = reference_run(scenario);
@@ -203,12 +282,16 @@ TEST_P(CrashSafety, AFailingFileCallLeavesTheFolderWhollyBeforeOrInstalls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BrandInstall, CrashSafety, ::testing::Values(&first_install, &update, &fabric_api_placement),
-                         [](const auto& param) {
-                             return std::string(param.index == 0 ? "FirstInstall"
-                                                : param.index == 1 ? "Update"
-                                                                   : "FabricApiPlacement");
-                         });
+std::string scenario_test_name(const ::testing::TestParamInfo<Scenario (*)()>& info) {
+    static const char* const kNames[] = {"FirstInstall", "Update", "FabricApiPlacement",
+                                         "FirstInstallIntoNewModsFolder"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(BrandInstall, CrashSafety,
+                         ::testing::Values(&first_install, &update, &fabric_api_placement,
+                                           &first_install_into_new_mods_folder),
+                         scenario_test_name);
 
 }  // namespace
 }  // namespace tarven::inst

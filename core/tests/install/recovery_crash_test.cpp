@@ -5,6 +5,7 @@
 #include "support/folder_snapshot.hpp"
 #include "install/journal.hpp"
 #include "install/recovery.hpp"
+#include "support/power_cut_runs.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::inst {
@@ -70,6 +71,47 @@ TEST(RecoveryCrash, ARecoveryCutShortAtAnyFileCallIsFinishedByTheNext) {
         const test::FolderSnapshot end = test::snapshot_of(mods);
         EXPECT_EQ(end, expected) << test::describe(end);
         EXPECT_FALSE(recover_interrupted_commits(fs, mods));
+    }
+}
+
+// A first install cut short before its commit point: one new jar placed, its
+// part already moved, nothing moved aside.
+void lay_out_interrupted_first_install(const test::TestHost& host) {
+    const std::string mods = host.path("mods");
+    Journal plumet;
+    plumet.part_files = {mods + "/.tarven-plumet-0.jar.part", mods + "/.tarven-plumet-1.jar.part"};
+    plumet.places = {{mods + "/plumet-1.3.jar", true, mods + "/.tarven-plumet-0.jar.part"},
+                     {mods + "/plumet-lib.jar", true, mods + "/.tarven-plumet-1.jar.part"}};
+    host.dir.write("mods/.tarven-plumet.journal", format_journal(plumet));
+    host.dir.write("mods/plumet-1.3.jar", "plumet 1.3");
+    host.dir.write("mods/.tarven-plumet-1.jar.part", "plumet lib");
+    host.dir.write("mods/player.jar", "player's own");
+}
+
+TEST(RecoveryCrash, ARecoveryCutShortByAPowerCutIsFinishedByTheNext) {
+    int layout = 0;
+    for (const auto lay_out : {&lay_out_interrupted_commits, &lay_out_interrupted_first_install}) {
+        ++layout;
+        test::TestHost reference;
+        const std::string reference_mods = reference.path("mods");
+        lay_out(reference);
+        reference.fs.reset_log();
+        ASSERT_TRUE(recover_interrupted_commits(Fs(reference.context()), reference_mods));
+        const test::FolderSnapshot expected = test::snapshot_of(reference_mods);
+
+        const int images = test::for_each_power_cut(
+            lay_out, [](test::TestHost& host) { recover_interrupted_commits(Fs(host.context()), host.path("mods")); },
+            reference.fs.call_count(), [&](test::TestHost& host, int, const test::PowerCutVariant&) {
+                const Fs fs(host.context());
+                const std::string mods = host.path("mods");
+                recover_interrupted_commits(fs, mods);
+                const test::FolderSnapshot end = test::snapshot_of(mods);
+                EXPECT_EQ(end, expected) << test::describe(end);
+                EXPECT_FALSE(recover_interrupted_commits(fs, mods));
+            });
+        EXPECT_GT(images, 2 * (reference.fs.call_count() + 1));
+        RecordProperty("power_cut_points_" + std::to_string(layout), reference.fs.call_count() + 1);
+        RecordProperty("power_cut_images_" + std::to_string(layout), images);
     }
 }
 

@@ -230,7 +230,8 @@ TEST_F(BackupsTest, AFailedBackupKeepsWhatWasCopiedAndDoesNotPrune) {
     lay_out_pack();
     host.dir.write("mc/pravine-backups/0-A/x", "");
     host.dir.write("mc/pravine-backups/0-B/x", "");
-    host.fs.fail_matching(test::FsMember::open, "backups/1-C/mods/sub/b.jar", TARVEN_SERVICE_NO_SPACE);
+    // Each file is written under its temporary name first.
+    host.fs.fail_matching(test::FsMember::open, "backups/1-C/mods/sub/b.jar.tarven-tmp", TARVEN_SERVICE_NO_SPACE);
     EXPECT_THROW(make_backup(fs, root, "1", "C", {}, 1), IoError);
     EXPECT_EQ(host.dir.read("mc/pravine-backups/1-C/mods/a.jar"), "A");
     EXPECT_EQ(backup_names(), (std::vector<std::string>{"0-A", "0-B", "1-C"}));

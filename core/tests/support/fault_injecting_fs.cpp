@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,27 @@ void FaultInjectingFs::crash_at(int number) { crash_number_ = number; }
 
 void FaultInjectingFs::confine_to(std::string root) { root_ = std::move(root); }
 
+void FaultInjectingFs::power_cut_at(int number) {
+    if (!root_) {
+        ADD_FAILURE() << "power_cut_at needs confine_to first";
+        return;
+    }
+    disk_ = std::make_unique<PowerCutDisk>(*root_);
+    power_cut_number_ = number;
+    power_cut_reached_ = false;
+}
+
+const PowerCutDisk& FaultInjectingFs::power_cut_disk() const {
+    if (!disk_) throw std::logic_error("power_cut_disk before power_cut_at");
+    return *disk_;
+}
+
+void FaultInjectingFs::skip_syncs(std::string path_suffix) { skipped_syncs_.push_back(std::move(path_suffix)); }
+
+PowerCutDisk* FaultInjectingFs::recording() const noexcept {
+    return power_cut_number_ && !power_cut_reached_ ? disk_.get() : nullptr;
+}
+
 void FaultInjectingFs::set_free_space(std::optional<std::uint64_t> bytes) { free_space_ = bytes; }
 
 void FaultInjectingFs::clear_faults() {
@@ -95,6 +117,8 @@ void FaultInjectingFs::clear_faults() {
     crash_number_.reset();
     root_.reset();
     free_space_.reset();
+    power_cut_number_.reset();
+    skipped_syncs_.clear();
 }
 
 std::vector<FsCall> FaultInjectingFs::mutating_calls() const {
@@ -146,6 +170,10 @@ std::int32_t FaultInjectingFs::intercept(FsCall call, bool always_perform, Perfo
         ADD_FAILURE() << "crash_at(" << call.number << ") works only inside run_in_child";
     }
     std::optional<int> status = injected_status(call);
+    if (power_cut_number_ && call.number >= *power_cut_number_) {
+        power_cut_reached_ = true;
+        status = TARVEN_SERVICE_IO_ERROR;
+    }
     if (!inside_root(call)) {
         ADD_FAILURE() << "a mutating file call left " << *root_ << ": " << describe(call);
         status = TARVEN_SERVICE_ACCESS_DENIED;
@@ -188,7 +216,10 @@ struct FaultInjectingFsMembers {
         return fs.intercept(call, false, [&] {
             const std::int32_t status =
                 fs.inner_.open(fs.inner_.user, path, length, mode, out_handle);
-            if (status == TARVEN_SERVICE_OK) fs.handles_[*out_handle] = call.path;
+            if (status == TARVEN_SERVICE_OK) {
+                fs.handles_[*out_handle] = call.path;
+                if (PowerCutDisk* disk = fs.recording()) disk->opened(*out_handle, call.path, mode);
+            }
             return status;
         });
     }
@@ -204,14 +235,27 @@ struct FaultInjectingFsMembers {
     static std::int32_t write(void* user, void* handle, const void* data, std::size_t length) {
         FaultInjectingFs& fs = self(user);
         return fs.intercept(on_handle(fs, FsMember::write, handle), false, [&] {
-            return fs.inner_.write(fs.inner_.user, handle, data, length);
+            const std::int32_t status = fs.inner_.write(fs.inner_.user, handle, data, length);
+            if (PowerCutDisk* disk = fs.recording(); disk != nullptr && status == TARVEN_SERVICE_OK) {
+                disk->wrote(handle, std::string_view(static_cast<const char*>(data), length));
+            }
+            return status;
         });
     }
 
     static std::int32_t sync(void* user, void* handle) {
         FaultInjectingFs& fs = self(user);
-        return fs.intercept(on_handle(fs, FsMember::sync, handle), false,
-                            [&] { return fs.inner_.sync(fs.inner_.user, handle); });
+        const FsCall call = on_handle(fs, FsMember::sync, handle);
+        return fs.intercept(call, false, [&]() -> std::int32_t {
+            for (const std::string& suffix : fs.skipped_syncs_) {
+                if (ends_with(call.path, suffix)) return TARVEN_SERVICE_OK;
+            }
+            const std::int32_t status = fs.inner_.sync(fs.inner_.user, handle);
+            if (PowerCutDisk* disk = fs.recording(); disk != nullptr && status == TARVEN_SERVICE_OK) {
+                disk->synced(handle);
+            }
+            return status;
+        });
     }
 
     static std::int32_t close(void* user, void* handle) {
@@ -219,6 +263,7 @@ struct FaultInjectingFsMembers {
         const FsCall call = on_handle(fs, FsMember::close, handle);
         return fs.intercept(call, true, [&] {
             fs.handles_.erase(handle);
+            if (fs.disk_) fs.disk_->closed(handle);
             return fs.inner_.close(fs.inner_.user, handle);
         });
     }
@@ -237,20 +282,37 @@ struct FaultInjectingFsMembers {
         FsCall call = on_path(FsMember::rename, from, from_length);
         call.second_path = view_text(to, to_length);
         return fs.intercept(call, false, [&] {
-            return fs.inner_.rename(fs.inner_.user, from, from_length, to, to_length, replace);
+            const std::int32_t status =
+                fs.inner_.rename(fs.inner_.user, from, from_length, to, to_length, replace);
+            if (PowerCutDisk* disk = fs.recording(); disk != nullptr && status == TARVEN_SERVICE_OK) {
+                disk->renamed(call.path, call.second_path);
+            }
+            return status;
         });
     }
 
     static std::int32_t remove(void* user, const char* path, std::size_t length) {
         FaultInjectingFs& fs = self(user);
-        return fs.intercept(on_path(FsMember::remove, path, length), false,
-                            [&] { return fs.inner_.remove(fs.inner_.user, path, length); });
+        const FsCall call = on_path(FsMember::remove, path, length);
+        return fs.intercept(call, false, [&] {
+            const std::int32_t status = fs.inner_.remove(fs.inner_.user, path, length);
+            if (PowerCutDisk* disk = fs.recording(); disk != nullptr && status == TARVEN_SERVICE_OK) {
+                disk->removed(call.path);
+            }
+            return status;
+        });
     }
 
     static std::int32_t make_dirs(void* user, const char* path, std::size_t length) {
         FaultInjectingFs& fs = self(user);
-        return fs.intercept(on_path(FsMember::make_dirs, path, length), false,
-                            [&] { return fs.inner_.make_dirs(fs.inner_.user, path, length); });
+        const FsCall call = on_path(FsMember::make_dirs, path, length);
+        return fs.intercept(call, false, [&] {
+            const std::int32_t status = fs.inner_.make_dirs(fs.inner_.user, path, length);
+            if (PowerCutDisk* disk = fs.recording(); disk != nullptr && status == TARVEN_SERVICE_OK) {
+                disk->made_dirs(call.path);
+            }
+            return status;
+        });
     }
 
     static std::int32_t free_space(void* user, const char* path, std::size_t length,
@@ -273,7 +335,10 @@ struct FaultInjectingFsMembers {
         const FsCall call = on_path(FsMember::lock, path, length);
         return fs.intercept(call, false, [&] {
             const std::int32_t status = fs.inner_.lock(fs.inner_.user, path, length, out_handle);
-            if (status == TARVEN_SERVICE_OK) fs.handles_[*out_handle] = call.path;
+            if (status == TARVEN_SERVICE_OK) {
+                fs.handles_[*out_handle] = call.path;
+                if (PowerCutDisk* disk = fs.recording()) disk->locked(call.path);
+            }
             return status;
         });
     }
@@ -306,8 +371,14 @@ struct FaultInjectingFsMembers {
 
     static std::int32_t remove_dir(void* user, const char* path, std::size_t length) {
         FaultInjectingFs& fs = self(user);
-        return fs.intercept(on_path(FsMember::remove_dir, path, length), false,
-                            [&] { return fs.inner_.remove_dir(fs.inner_.user, path, length); });
+        const FsCall call = on_path(FsMember::remove_dir, path, length);
+        return fs.intercept(call, false, [&] {
+            const std::int32_t status = fs.inner_.remove_dir(fs.inner_.user, path, length);
+            if (PowerCutDisk* disk = fs.recording(); disk != nullptr && status == TARVEN_SERVICE_OK) {
+                disk->removed_dir(call.path);
+            }
+            return status;
+        });
     }
 
     static std::int32_t read_at(void* user, void* handle, std::uint64_t offset, void* buffer,

@@ -10,6 +10,22 @@
 //
 // Crashing: `crash_at(n)` makes call n end the process with _exit(86) before
 // it is performed; this works only inside `run_in_child` (forked_child.hpp).
+// The kernel then keeps every byte written before it.
+//
+// A power cut is harsher: `power_cut_at(n)` (after `confine_to`) records what
+// reaches the disk below the root; call n and every later one answer an I/O
+// error without being performed, and `power_cut_disk()` then gives every
+// image the disk may hold (power_cut_disk.hpp), to write over the root before
+// a recovery runs:
+//
+//   fs.confine_to(dir.path());
+//   fs.power_cut_at(12);
+//   try { run_install(ctx); } catch (...) {}
+//   fs.clear_faults();
+//   for (const auto& variant : fs.power_cut_disk().variants()) {
+//       fs.power_cut_disk().write_image(variant);
+//       ... recover and check ...
+//   }
 //
 // Calls are numbered from 1 in the order they arrive, counting every member.
 // An injected failure is returned without performing the call, except for
@@ -17,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +41,8 @@
 #include <vector>
 
 #include <tarven/host_services.h>
+
+#include "support/power_cut_disk.hpp"
 
 namespace tarven::test {
 
@@ -77,13 +96,25 @@ public:
     void fail_matching(FsMember member, std::string path_suffix, int status, int times = -1);
     // Call number `number` ends the process with _exit(86) before it runs.
     void crash_at(int number);
+    // Calls from number `number` on are refused unperformed, and what reached
+    // the disk below the confinement root until then is recorded; the root's
+    // content now counts as durable.
+    void power_cut_at(int number);
+    // The record of the last power_cut_at; it stays after clear_faults.
+    const PowerCutDisk& power_cut_disk() const;
+    // Whether the last power_cut_at's call was reached.
+    bool power_was_cut() const noexcept { return power_cut_reached_; }
+    // Every sync of a file whose path ends with `path_suffix` answers success
+    // without being performed: a sync the code under test forgot.
+    void skip_syncs(std::string path_suffix);
     // Every mutating call must stay inside `root` (compared after making the
     // path absolute and resolving "." and ".." as text); one that leaves it is
     // a test failure and answers access denied without being performed.
     void confine_to(std::string root);
     // free_space answers `bytes` without asking the inner service.
     void set_free_space(std::optional<std::uint64_t> bytes);
-    // Forgets every fault, the confinement and the free-space answer.
+    // Forgets every fault, the confinement, the free-space answer, the power
+    // cut's call number and the skipped syncs.
     void clear_faults();
 
     const std::vector<FsCall>& calls() const noexcept { return calls_; }
@@ -118,6 +149,13 @@ private:
     std::optional<std::string> root_;
     std::optional<std::uint64_t> free_space_;
     std::unordered_map<void*, std::string> handles_;
+    std::optional<int> power_cut_number_;
+    bool power_cut_reached_ = false;
+    std::unique_ptr<PowerCutDisk> disk_;
+    std::vector<std::string> skipped_syncs_;
+
+    // The disk record while a power cut is armed and not reached, else null.
+    PowerCutDisk* recording() const noexcept;
 };
 
 }  // namespace tarven::test

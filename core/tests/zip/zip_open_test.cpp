@@ -205,6 +205,20 @@ TEST(ZipOpen, DuplicateNamesAreKeptAndFindGivesTheFirst) {
     EXPECT_EQ(archive.find("du"), nullptr);
 }
 
+TEST(ZipOpen, EveryEntryIsListedWhereverTheCentralDirectoryStarts) {
+    // Central records of 46 + 2 to 4 bytes: with 83 entries the directory
+    // still lies in the last 4 KiB with the end record, with 84 it starts
+    // just before them.
+    for (const int count : {1, 83, 84, 400}) {
+        SCOPED_TRACE(std::to_string(count) + " entries");
+        ZipTestHost host;
+        const ZipArchive archive(host.fs_layer(), host.python_zip("many", "many.zip", std::to_string(count)));
+        ASSERT_EQ(archive.entries().size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(archive.entries().front().name, "e0");
+        EXPECT_EQ(archive.entries().back().name, "e" + std::to_string(count - 1));
+    }
+}
+
 TEST(ZipOpen, Zip64ArchivesFromRealToolsAreRefused) {
     ZipTestHost host;
     host.put("s.txt", "small text\n");

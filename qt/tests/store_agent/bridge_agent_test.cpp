@@ -217,8 +217,10 @@ TEST_F(BridgeAgent, AnswersShapeTheAgentValues) {
 }
 
 TEST_F(BridgeAgent, OnlyTheFourActionsAreSentAndOnlyWhenIdle) {
-    auto bridge = readyBridge(side_.agentFolder());
+    // The bridge without a folder reads the shared configuration before the
+    // other one saves its folder there.
     auto withoutFolder = readyBridge({});
+    auto bridge = readyBridge(side_.agentFolder());
     const StoreBridgeProbe probe(*bridge);
     struct Case {
         StoreBridge* bridge;
@@ -265,8 +267,10 @@ TEST_F(BridgeAgent, OnlyTheFourActionsAreSentAndOnlyWhenIdle) {
 }
 
 TEST_F(BridgeAgent, ARestoreIsRefusedByTheFirstRuleThatApplies) {
-    auto bridge = readyBridge(side_.agentFolder());
+    // The bridge without a folder reads the shared configuration before the
+    // other one saves its folder there.
     auto withoutFolder = readyBridge({});
+    auto bridge = readyBridge(side_.agentFolder());
     const StoreBridgeProbe probe(*bridge);
     const StoreBridgeProbe probeWithoutFolder(*withoutFolder);
     struct Case {

@@ -25,22 +25,26 @@ LANGUAGES = {"ar": "ar", "de": "de_DE", "en": "en_US", "es": "es_ES", "fr": "fr_
 NAMES = ["Pelmont Agent", "Pelmont", "Tarven.Core", "Minecraft"]
 # Labels a language leaves in English on purpose.
 KEPT_IN_ENGLISH = {
-    "ar": {"Arcade"}, "de": {"Arcade", "Updates", "Tools", "Album", "Agent", "Server"},
-    "es": {"Arcade"}, "fr": {"Arcade", "Album", "Agent"}, "id": {"Arcade", "Album", "Server"},
-    "it": {"Arcade", "Album", "Server"}, "ja": set(), "ko": {"Arcade"}, "pt-br": {"Arcade"},
-    "ru": {"Arcade"}, "tr": {"Arcade"}, "zh": {"Arcade"},
+    "ar": {"Arcade"},
+    "de": {"Arcade", "Updates", "Tools", "Album", "Agent", "Server", "Details", "Version", "Version %1",
+           "Version %1 · %2", "%1 MB"},
+    "es": {"Arcade", "%1 MB"}, "fr": {"Arcade", "Album", "Agent", "Version", "Version %1", "Version %1 · %2"},
+    "id": {"Arcade", "Album", "Server", "%1 MB"}, "it": {"Arcade", "Album", "Server", "%1 MB"},
+    "ja": {"%1 MB"}, "ko": {"Arcade"}, "pt-br": {"Arcade", "%1 MB"}, "ru": {"Arcade"}, "tr": {"Arcade", "%1 MB"},
+    "zh": {"Arcade", "%1 MB"},
 }
 # Messages per context in each of the twelve, and in English, for the
 # contexts whose texts are in place. The others join when their pages do.
 COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchService": (2, 0),
+          "DiscoverPage": (13, 0), "ProductPage": (26, 0), "ConsentDialog": (6, 0),
           "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
-          "ToolsPage": (6, 0), "tarven::qt::StoreBridge": (12, 0), "SettingsPage": (20, 0),
+          "ToolsPage": (6, 0), "QObject": (17, 0), "tarven::qt::StoreBridge": (41, 0),
+          "tarven::qt::StoreWorker": (17, 0), "tarven::qt::TarvenHost": (1, 0), "SettingsPage": (20, 0),
           "AgentPage": (6, 0), "StudioPage": (26, 0)}
 # Names with a number that every language shows as they are.
 KEPT_EVERYWHERE = {("SettingsPage", "Tarven.Core %1")}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
-SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store/store_bridge_language.cpp",
-           "qt/store/store_bridge_settings.cpp", "qt/store/arcade_sections.cpp"]
+SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store", "qt/core_host"]
 # Where lupdate finds the classes that the sources' tr() calls belong to.
 INCLUDES = ["-I", "qt"]
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,8 @@ class StandInStore : public QObject {
     Q_PROPERTY(bool rtl READ rtl NOTIFY languageChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(QString appearance READ appearance NOTIFY appearanceChanged)
-    // The store pages: folder, brands, launch state, release notes, arcade.
+    // The store pages: folder, brands, launch state, the line-up and its
+    // release notes, the arcade, and what an install needs.
     Q_PROPERTY(QString heroValue READ heroValue NOTIFY brandsChanged)
     Q_PROPERTY(QString heroSubtitle READ heroSubtitle NOTIFY brandsChanged)
     Q_PROPERTY(bool brandListLoaded READ brandListLoaded NOTIFY brandsChanged)
@@ -38,6 +40,9 @@ class StandInStore : public QObject {
     Q_PROPERTY(QString launchReason READ launchReason NOTIFY launchChanged)
     Q_PROPERTY(tarven::qt::BrandModel* brands READ brands CONSTANT)
     Q_PROPERTY(tarven::qt::CatalogModel* catalog READ catalog CONSTANT)
+    Q_PROPERTY(QString dateLine READ dateLine NOTIFY languageChanged)
+    Q_PROPERTY(QVariantMap heroStory READ heroStory NOTIFY releasesChanged)
+    Q_PROPERTY(QVariantList releaseStories READ releaseStories NOTIFY releasesChanged)
     Q_PROPERTY(int releaseRevision READ releaseRevision NOTIFY releasesChanged)
     Q_PROPERTY(QVariantList arcadeSections READ arcadeSections NOTIFY arcadeChanged)
     Q_PROPERTY(QVariantMap arcadeHero READ arcadeHero NOTIFY arcadeChanged)
@@ -56,6 +61,7 @@ class StandInStore : public QObject {
     Q_PROPERTY(QString agentFailure READ agentFailure NOTIFY agentChanged)
     Q_PROPERTY(QString agentActionFailure READ agentActionFailure NOTIFY agentChanged)
     Q_PROPERTY(bool agentConnected READ agentConnected NOTIFY agentChanged)
+    Q_PROPERTY(bool noticeAccepted READ noticeAccepted WRITE setNoticeAccepted NOTIFY noticeAcceptedChanged)
 
 public:
     explicit StandInStore(QObject* parent = nullptr);
@@ -86,19 +92,34 @@ public:
     QString launchReason() const { return launchReason_; }
     BrandModel* brands() { return &brands_; }
     CatalogModel* catalog() { return &catalog_; }
+    QString dateLine() const { return dateLine_; }
+    QVariantMap heroStory() const { return heroStory_; }
+    QVariantList releaseStories() const { return releaseStories_; }
     int releaseRevision() const { return releaseRevision_; }
     QVariantList arcadeSections() const { return arcadeSections_; }
     QVariantMap arcadeHero() const { return arcadeHero_; }
     QString arcadeFilter() const { return arcadeFilter_; }
+    bool noticeAccepted() const { return noticeAccepted_; }
+    // Records "noticeAccepted=<value>" for every write, changed or not.
+    void setNoticeAccepted(bool accepted);
 
     // The brand list as the bridge hands it over: the hero texts, the loaded
     // flag and the model's rows (maps as the worker's brand rows) together.
     void setBrandList(const QString& heroValue, const QString& heroSubtitle, const QVariantList& rows);
+    // The loaded flag alone, for tests that fill brands() themselves.
+    void setBrandListLoaded(bool loaded);
     void setPackRoot(const QString& folder);
     void setLaunch(bool canLaunch, const QString& reason);
+    void setDateLine(const QString& line);
+    // The hero and the stories change together, as the bridge rebuilds them.
+    void setStories(const QVariantMap& hero, const QVariantList& stories);
     // Release notes by app id: each a list of release maps ("version",
-    // "summary", ...); replaces them all and raises the revision.
+    // "summary", ...) that releaseFor() looks in; replaces them all and
+    // raises the revision.
     void setReleases(const QVariantMap& releasesByApp);
+    // What latestRelease() and releaseGroups() answer for one product: its
+    // newest release and its version-history groups. Raises the revision.
+    void setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups);
     void setArcade(const QVariantList& sections, const QVariantMap& hero);
 
     QString coreVersion() const { return QStringLiteral("0.9.0"); }
@@ -125,13 +146,16 @@ public:
                   const QString& failure, const QString& actionFailure = {});
 
     int cancelCalls() const { return cancelCalls_; }
-    // Every slot call the window made, in order, as "name(argument)".
+    // Every slot call the window made, in order, as "name(argument)", and
+    // the notice writes; an install only once it starts.
     QStringList calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
+    Q_INVOKABLE QVariantMap latestRelease(const QString& appId) const;
     // The release of `appId` whose version is exactly `version`; empty when
     // there is none.
     Q_INVOKABLE QVariantMap releaseFor(const QString& appId, const QString& version) const;
+    Q_INVOKABLE QVariantList releaseGroups(const QString& appId) const;
 
 public slots:
     void cancel();
@@ -140,7 +164,9 @@ public slots:
     void openPackFolder() { calls_ << "openPackFolder()"; }
     void refresh() { calls_ << "refresh()"; }
     void launch() { calls_ << "launch()"; }
-    void install(const QString& block) { calls_ << "install(" + block + ")"; }
+    // Like the bridge: ignored while a task runs; another author's brand
+    // asks for the notice first; a started install takes the acceptance.
+    void install(const QString& block);
     void update(const QString& block) { calls_ << "update(" + block + ")"; }
     void updateAll() { calls_ << "updateAll()"; }
     void setArcadeFilter(const QString& key);
@@ -167,6 +193,7 @@ signals:
     void settingsChanged();
     void manifestUrlChanged();
     void agentChanged();
+    void noticeAcceptedChanged();
 
 private:
     bool busy_ = false;
@@ -187,7 +214,12 @@ private:
     QString launchReason_;
     BrandModel brands_;
     CatalogModel catalog_;
+    QString dateLine_;
+    QVariantMap heroStory_;
+    QVariantList releaseStories_;
     QVariantMap releases_;
+    QHash<QString, QVariantMap> newest_;
+    QHash<QString, QVariantList> groups_;
     int releaseRevision_ = 0;
     QVariantList arcadeSections_;
     QVariantMap arcadeHero_;
@@ -206,6 +238,7 @@ private:
     QString agentFailure_;
     QString agentActionFailure_;
     bool agentConnected_ = false;
+    bool noticeAccepted_ = false;
     QStringList calls_;
 };
 

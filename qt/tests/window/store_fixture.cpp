@@ -1,5 +1,6 @@
 #include "store_fixture.hpp"
 
+#include "line_up_fixture.hpp"
 #include "page_stage.hpp"
 
 namespace tarven::qt::test {
@@ -21,6 +22,9 @@ QVariantMap card(const QVariantMap& app, int number, const char* status) {
 }  // namespace
 
 void fillWithFixture(StandInStore& store) {
+    // The Discover line-up first; the folder, brand rows, release notes and
+    // arcade below are the other pages' own.
+    fillLineUp(store);
     store.setPackRoot("/home/player/.local/share/minecraft/instances/Fabric 1.21.4 with a long name/.minecraft");
     store.setLaunch(true, "");
     store.setBrandList("2 to update", "Latest pack 1.9",
@@ -61,7 +65,9 @@ void fillWithFixture(StandInStore& store) {
     const QVariantMap fennick = app("fennick", "Fennick", "", "BRAND", "3.1");
     const QVariantMap tamsel = app("tamsel", "Tamsel", "", "TAMSEL", "0.1");
     const QVariantMap quill = app("quill", "Quill", "", "BRAND", "1.0", false, true);
-    store.catalog()->setApps({merrin, plumet, zenth, fennick, tamsel, quill});
+    QVariantList apps = sevenProducts();
+    apps << quill;
+    store.catalog()->setApps(apps);
     const QVariantMap hero = card(merrin, 1, "Update");
     store.setArcade({QVariantMap{{"title", "Top Models"},
                                  {"items", QVariantList{hero, card(plumet, 0, "Get"), card(zenth, 2, "Installed"),

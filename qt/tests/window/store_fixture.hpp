@@ -1,5 +1,6 @@
-// A believable store for pictures of the window: a chosen folder, brand rows
-// in every state, release notes and an arcade over a small catalogue.
+// A believable store for pictures of the window: the Discover line-up, a
+// chosen folder, brand rows in every state, release notes and an arcade over
+// a small catalogue.
 #pragma once
 
 #include "stand_in_store.hpp"

@@ -1,5 +1,7 @@
 // Saves the window of every page as a PNG in dark, light and Arabic (dark),
-// plus one with a running task per variant, for a person to look at, and
+// with a loaded line-up, plus an open product, its version history, the
+// third-party notice and a running task per variant, for a person to look
+// at, and
 // checks each image the way a smoke run would: window size, the canvas
 // colour in the bottom-left corner, not blank, and the sidebar's side.
 //
@@ -44,10 +46,13 @@ double busyness(const QImage& image, int left) {
 
 // The side of the sidebar comes from its place in the window: a page full of
 // buttons is busier than the sidebar, so the picture cannot tell.
-QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, double sidebarX) {
+// `taskBar`: the task bar lies over the bottom-left corner; `modal`: a
+// backdrop darkens the whole window, the sidebar included.
+QStringList problemsOf(const QImage& image, const QColor& canvas, bool rtl, bool taskBar, bool modal,
+                       double sidebarX) {
     QStringList problems;
     if (image.size() != QSize(1000, 660)) problems << QString("size %1x%2").arg(image.width()).arg(image.height());
-    if (!taskBar && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
+    if (!taskBar && !modal && !tarven::qt::test::closeTo(image.pixelColor(4, 656), canvas, 6))
         problems << "corner " + image.pixelColor(4, 656).name() + " is not the canvas " + canvas.name();
     const double left = busyness(image, 0), right = busyness(image, 800);
     if (std::max(left, right) < 1.0) problems << "blank";
@@ -72,8 +77,10 @@ bool shoot(const Variant& variant, const QDir& folder) {
     auto save = [&](const QString& name) {
         const QImage image = tarven::qt::test::grabSettled(window);
         const QString path = folder.filePath(QString("%1-%2.png").arg(variant.name, name));
+        const bool modal = name == "history" || name == "consent";
         const double sidebarX = stage.item("sidebar")->mapToScene(QPointF(0, 0)).x();
-        const QStringList problems = problemsOf(image, canvas, stage.store().rtl(), name.endsWith("task"), sidebarX);
+        const QStringList problems =
+            problemsOf(image, canvas, stage.store().rtl(), name.endsWith("task"), modal, sidebarX);
         if (!image.save(path)) good = false;
         for (const QString& problem : problems) std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
         good = good && problems.isEmpty();
@@ -96,6 +103,23 @@ bool shoot(const Variant& variant, const QDir& folder) {
     save("agent-none");
     stage.showPage("discover");
     tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 0.0, 4000, 0.5);
+    QQuickItem* discover = stage.item("discoverPage");
+    discover->setProperty("productRow", 0);
+    stage.settle();
+    save("product");
+    QObject* history = discover->findChild<QObject*>("historySheet");
+    QMetaObject::invokeMethod(history, "open");
+    tarven::qt::test::waitUntil([&] { return history->property("opened").toBool(); });
+    save("history");
+    QMetaObject::invokeMethod(history, "close");
+    tarven::qt::test::waitUntil([&] { return !history->property("visible").toBool(); });
+    emit stage.store().consentNeeded("vobble");
+    QObject* consent = window->findChild<QObject*>("consentDialog");
+    tarven::qt::test::waitUntil([&] { return consent->property("opened").toBool(); });
+    save("consent");
+    QMetaObject::invokeMethod(consent, "close");
+    tarven::qt::test::waitUntil([&] { return !consent->property("visible").toBool(); });
+    discover->setProperty("productRow", -1);
     stage.store().setBusy(true, "Installing merrin", true);
     stage.settle();
     save("task");

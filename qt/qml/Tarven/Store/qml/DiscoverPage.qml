@@ -1,12 +1,327 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tarven.Store
 
-// Holds the place of the Discover page: what the frame and the start-up use.
+// The store's line-up: today's stories, the search and the product grid. A
+// product opens in place, over the line-up, which keeps its search and scroll.
 Item {
+    id: page
     objectName: "discoverPage"
 
+    // The visible catalogue row of the open product; below 0 the grid shows.
     property int productRow: -1
+    readonly property var product: productRow >= 0 ? store.catalog.entryAt(productRow) : ({})
 
     function openApp(appId) {
+        const row = store.catalog.visibleRowOf(appId)
+        if (row >= 0)
+            productRow = row
+    }
+
+    // The shown name of a story: the native-script name when it has one.
+    function storyTitle(story) {
+        return story.nativeName ? story.nativeName : (story.name ? story.name : "")
+    }
+
+    // Every reset may have moved the rows, so the open product would be stale.
+    Connections {
+        target: store.catalog
+        function onModelReset() {
+            page.productRow = -1
+        }
+    }
+
+    ColumnLayout {
+        objectName: "lineUp"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.pageMargin
+        anchors.rightMargin: Theme.pageMargin
+        anchors.bottomMargin: Theme.pageMargin
+        anchors.topMargin: 36
+        spacing: Theme.spacing
+        visible: page.productRow < 0
+
+        HeroText {
+            objectName: "title"
+            text: qsTr("Discover")
+            heroSize: 56
+        }
+        Text {
+            objectName: "dateLine"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: store.dateLine
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textSecondary
+            font.pixelSize: 15
+        }
+
+        GlassPanel {
+            id: hero
+            objectName: "hero"
+            readonly property var story: store.heroStory
+            readonly property var release: story.release ? story.release : ({})
+            readonly property string version: release.version ? String(release.version) : ""
+            readonly property string summary: release.summary ? String(release.summary) : ""
+
+            visible: story.name !== undefined
+            Layout.fillWidth: true
+            Layout.preferredHeight: heroColumn.implicitHeight + 32
+
+            ColumnLayout {
+                id: heroColumn
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 6
+
+                Text {
+                    objectName: "heroKind"
+                    textFormat: Text.PlainText
+                    text: hero.version !== "" ? qsTr("New release") : qsTr("Featured")
+                    color: Theme.textTertiary
+                    font.pixelSize: 13
+                }
+                Text {
+                    objectName: "heroName"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: page.storyTitle(hero.story)
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.pixelSize: 26
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    objectName: "heroVersion"
+                    visible: hero.version !== ""
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: qsTr("Version %1 · %2").arg(hero.version)
+                                                .arg(hero.release.dateLabel ? hero.release.dateLabel : "")
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.textSecondary
+                    font.pixelSize: 14
+                }
+                Text {
+                    objectName: "heroSummary"
+                    visible: hero.summary !== ""
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: hero.summary
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.pixelSize: 14
+                }
+                TarvenButton {
+                    objectName: "heroOpen"
+                    text: qsTr("Open")
+                    onClicked: page.openApp(hero.story.appId ? String(hero.story.appId) : "")
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "releaseCards"
+            visible: store.releaseStories.length > 1
+            Layout.fillWidth: true
+            spacing: 12
+
+            Repeater {
+                model: store.releaseStories.slice(1)
+
+                GlassPanel {
+                    id: card
+                    required property var modelData
+                    readonly property var release: modelData.release ? modelData.release : ({})
+
+                    objectName: "releaseCard"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 110
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.name ? String(modelData.name) : ""
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.margins: 14
+                        spacing: 4
+
+                        Text {
+                            objectName: "releaseName"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: page.storyTitle(card.modelData)
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            objectName: "releaseVersion"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: qsTr("Version %1 · %2").arg(card.release.version ? card.release.version : "")
+                                                        .arg(card.release.dateLabel ? card.release.dateLabel : "")
+                            elide: Text.ElideRight
+                            color: Theme.textSecondary
+                            font.pixelSize: 13
+                        }
+                        Text {
+                            objectName: "releaseSummary"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: card.release.summary ? card.release.summary : ""
+                            horizontalAlignment: Text.AlignLeft
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            color: Theme.textTertiary
+                            font.pixelSize: 13
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: page.openApp(card.modelData.appId ? String(card.modelData.appId) : "")
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "countLine"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            // The catalogue's total, also while a search narrows the grid.
+            text: store.brandListLoaded ? qsTr("%1 products").arg(store.catalog.totalCount)
+                                        : qsTr("The product list has not loaded.")
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textSecondary
+            font.pixelSize: 15
+        }
+
+        TextField {
+            id: search
+            objectName: "search"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 420
+            placeholderText: qsTr("Search")
+            placeholderTextColor: Theme.textTertiary
+            selectByMouse: true
+            color: Theme.text
+            font.pixelSize: 14
+            Accessible.name: qsTr("Search")
+            background: Rectangle {
+                radius: Theme.radiusControl
+                color: Theme.fill
+                border.width: 0
+            }
+            // The model trims and ignores an unchanged query.
+            onTextChanged: store.catalog.setQuery(text)
+        }
+
+        Text {
+            objectName: "noMatch"
+            visible: store.catalog.visibleCount === 0 && search.text !== ""
+            Layout.fillWidth: true
+            text: qsTr("Nothing matches your search.")
+            horizontalAlignment: Text.AlignLeft
+            color: Theme.textTertiary
+            font.pixelSize: 13
+        }
+
+        GridView {
+            id: grid
+            objectName: "grid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            cellWidth: 232
+            cellHeight: 154
+            boundsBehavior: Flickable.StopAtBounds
+            model: store.catalog
+
+            delegate: GlassPanel {
+                id: productCard
+                required property int index
+                required property string name
+                required property string nativeName
+                required property string version
+                required property string block
+                required property bool retired
+                // Reading installedCount makes the card look again after every scan.
+                readonly property bool installed: block !== "" && store.brands.installedCount >= 0
+                                                  && store.brands.entryFor(block).installed === true
+
+                objectName: "productCard"
+                width: 220
+                height: 142
+                Accessible.role: Accessible.Button
+                Accessible.name: cardTitle.text
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 4
+
+                    Text {
+                        id: cardTitle
+                        objectName: "cardTitle"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: productCard.nativeName !== "" ? productCard.nativeName : productCard.name
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.pixelSize: 17
+                        font.weight: Font.DemiBold
+                    }
+                    Text {
+                        objectName: "cardVersion"
+                        visible: productCard.version !== ""
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: productCard.version !== "" ? qsTr("Version %1").arg(productCard.version) : ""
+                        horizontalAlignment: Text.AlignLeft
+                        color: Theme.textSecondary
+                        font.pixelSize: 13
+                    }
+                    Item {
+                        Layout.fillHeight: true
+                    }
+                    Text {
+                        objectName: "cardStatus"
+                        textFormat: Text.PlainText
+                        text: productCard.retired ? qsTr("Archived")
+                                                  : productCard.installed ? qsTr("Installed") : qsTr("Details")
+                        color: Theme.textTertiary
+                        font.pixelSize: 13
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: page.productRow = productCard.index
+                }
+            }
+        }
+    }
+
+    ProductPage {
+        objectName: "productView"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.pageMargin
+        anchors.rightMargin: Theme.pageMargin
+        anchors.bottomMargin: Theme.pageMargin
+        anchors.topMargin: 36
+        visible: page.productRow >= 0
+        entry: page.product
+        onBack: page.productRow = -1
     }
 }

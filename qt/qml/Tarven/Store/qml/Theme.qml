@@ -13,6 +13,8 @@ QtObject {
                                             : Qt.rgba(250 / 255, 250 / 255, 253 / 255, 0.62)
     readonly property color rim: dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.09)
     readonly property color shadow: dark ? "transparent" : Qt.rgba(0, 0, 0, 0.08)
+    // Behind a modal popup: a veil of the canvas that sets the page back.
+    readonly property color scrim: Qt.rgba(canvas.r, canvas.g, canvas.b, 0.6)
     readonly property color sheenStart: Qt.rgba(1, 1, 1, 0.10)
     readonly property color sheenMid: Qt.rgba(1, 1, 1, 0.01)
     readonly property color sheenEnd: Qt.rgba(1, 1, 1, 0.04)

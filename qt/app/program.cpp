@@ -1,0 +1,171 @@
+#include "app/program.hpp"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVariant>
+#include <memory>
+
+#include "album/album_bridge.hpp"
+#include "album/album_site.hpp"
+#include "app/command_line.hpp"
+#include "app/settings_migration.hpp"
+#include "app/smoke_rule.hpp"
+#include "app/start_marker.hpp"
+#include "desktop_scheme.hpp"
+#include "models/brand_filter.hpp"
+#include "optimise/optimize_bridge.hpp"
+#include "store/settings_file.hpp"
+#include "store/store_bridge.hpp"
+
+namespace tarven::qt {
+
+namespace {
+
+// The version named by the self-update start marker (not the display version).
+const QString kMarkerVersion = QStringLiteral("6.2.0");
+const QUrl kMainDocument(QStringLiteral("qrc:/qt/qml/Tarven/Store/qml/Main.qml"));
+
+void setIdentity() {
+    QGuiApplication::setApplicationVersion(QStringLiteral("V6.2"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Tarven"));
+    QGuiApplication::setApplicationName(QStringLiteral("Tarven NEXT"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelmont"));
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
+// --data-dir as written, else ~/.tarven after migrating the older folder.
+QString settleDataFolder(const QString& dataDir) {
+    if (!dataDir.isEmpty()) return dataDir;
+    const SettingsMigration migration = migrateSettingsFolder(
+        QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!migration.message.isEmpty()) qWarning().noquote() << migration.message;
+    return migration.folder;
+}
+
+void markStart(const QString& dataFolder) {
+    if (!writeStartMarker(dataFolder, kMarkerVersion))
+        qWarning() << "The self-update start marker could not be written in" << dataFolder;
+    removeOldStartMarkers(dataFolder, kMarkerVersion);
+}
+
+void resizeWindow(QObject* root, const QString& value, StartRecord& record) {
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (value.isEmpty() || !window) return;
+    if (const std::optional<QSize> size = parseWindowSize(value)) {
+        window->resize(*size);
+        record.windowSize = *size;
+    }
+}
+
+// Saves the window's current frame to `path`; false when it could not.
+bool saveFrame(QObject* root, const QString& path) {
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    return window && window->grabWindow().save(path);
+}
+
+// Every 100 ms until the store has settled: opens the first product or
+// selects the album row when asked, then saves the frame and ends the loop.
+void startSmokeRun(QGuiApplication& application, QQmlApplicationEngine& engine, StoreBridge& store,
+                   AlbumBridge& album, const QString& imagePath, const QString& page, StartRecord& record) {
+    auto* timer = new QTimer(&application);
+    timer->setInterval(100);
+    const bool productPage = page.toLower() == QLatin1String("product");
+    const int albumRow = albumRowFrom(qEnvironmentVariable("TARVEN_ALBUM_SELECT"));
+    auto counters = std::make_shared<SmokeCounters>();
+    QObject::connect(timer, &QTimer::timeout, &application, [&engine, &store, &album, &record, timer, imagePath,
+                                                           productPage, albumRow, counters] {
+        const SmokeActions actions = smokeTick(*counters, store.busy(), productPage, albumRow);
+        QObject* root = engine.rootObjects().value(0);
+        if (actions.selectAlbumRow) {
+            album.select(albumRow);
+            record.albumRow = albumRow;
+        }
+        if (actions.openProduct && root) {
+            if (QObject* discover = root->findChild<QObject*>(QStringLiteral("discoverPage")))
+                discover->setProperty("productRow", 0);
+        }
+        if (!actions.finish) return;
+        timer->stop();
+        QCoreApplication::exit(saveFrame(root, imagePath) ? 0 : 2);
+    });
+    timer->start();
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramSeams* seams) {
+    QGuiApplication application(argc, argv);
+    setIdentity();
+
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.process(application);
+    const ProgramOptions options = readOptions(parser);
+
+    const QString dataFolder = settleDataFolder(options.dataDir);
+    markStart(dataFolder);
+
+    StartRecord record;
+    const QString manifestFile = optionOrEnvironment(options.manifestFile, "TARVEN_NEXT_MANIFEST_FILE");
+    StoreBridge store(dataFolder, manifestFile, nullptr);
+
+    record.appearance = optionOrEnvironment(options.appearance, "TARVEN_NEXT_APPEARANCE");
+    if (record.appearance.isEmpty()) record.appearance = savedAppearance(dataFolder);
+    store.setAppearance(record.appearance);
+    record.language = optionOrEnvironment(options.language, "TARVEN_NEXT_LANGUAGE");
+    if (record.language.isEmpty()) record.language = savedLanguage(dataFolder);
+    store.applyLanguage(record.language);
+
+    qmlRegisterType<BrandFilter>("Tarven.Store", 1, 0, "BrandFilter");
+    DesktopScheme::registerInModule();
+
+    const album::AlbumSite site = album::fixtureAlbumSite(qEnvironmentVariable("TARVEN_ALBUM_FIXTURE"));
+    record.albumSite = site.url;
+    record.albumInsecure = site.allowInsecure;
+    AlbumBridge album(dataFolder, site);
+    const auto followStoreLanguage = [&store, &album, &record] {
+        record.albumLanguage = store.language();
+        album.setLanguage(store.language());
+    };
+    followStoreLanguage();
+    QObject::connect(&store, &StoreBridge::languageChanged, &album, followStoreLanguage);
+
+    OptimizeBridge optimize;
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("store"), &store);
+    engine.rootContext()->setContextProperty(QStringLiteral("album"), &album);
+    engine.rootContext()->setContextProperty(QStringLiteral("optimize"), &optimize);
+    QObject::connect(&store, &StoreBridge::languageChanged, &engine, &QQmlEngine::retranslate);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+
+    const bool otherDocument = seams && !seams->mainDocument.isEmpty();
+    engine.load(otherDocument ? seams->mainDocument : kMainDocument);
+    QObject* root = engine.rootObjects().value(0);
+    if (!root) return 1;
+
+    if (seams && !seams->caBundlePath.isEmpty()) store.setCaBundlePathForTesting(seams->caBundlePath);
+    store.start();
+
+    record.pageKey = firstPageKey(options.page);
+    QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QVariant(record.pageKey)));
+    resizeWindow(root, options.window, record);
+    if (!options.smoke.isEmpty())
+        startSmokeRun(application, engine, store, album, options.smoke, options.page, record);
+
+    if (seams && seams->beforeEventLoop) seams->beforeEventLoop({application, engine, root, store, album, record});
+    return QGuiApplication::exec();
+}
+
+}  // namespace tarven::qt

@@ -1,0 +1,60 @@
+#include "app/start_marker.hpp"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tarven::qt {
+
+namespace {
+
+const QString kPrefix = QStringLiteral("started-");
+
+QString markerFolder(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("selfupdate")); }
+
+bool keptAscii(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || (unit >= u'0' && unit <= u'9') ||
+           unit == u'-' || unit == u'.' || unit == u'_';
+}
+
+}  // namespace
+
+QString sanitiseVersion(const QString& version) {
+    QString result;
+    result.reserve(version.size());
+    for (const QChar unit : version) {
+        const bool kept = unit.unicode() < 128 ? keptAscii(unit.unicode()) : unit.isLetterOrNumber();
+        result.append(kept ? unit : QChar(u'_'));
+    }
+    return result;
+}
+
+QString startMarkerPath(const QString& dataFolder, const QString& version) {
+    return QDir(markerFolder(dataFolder)).filePath(kPrefix + sanitiseVersion(version));
+}
+
+bool writeStartMarker(const QString& dataFolder, const QString& version) {
+    const QString path = startMarkerPath(dataFolder, version);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QSaveFile marker(path);
+    if (!marker.open(QIODevice::WriteOnly)) return false;
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    const QByteArray line = now.toString(Qt::ISODate).toUtf8() + '\n';
+    if (marker.write(line) != line.size()) {
+        marker.cancelWriting();
+        return false;
+    }
+    return marker.commit();
+}
+
+void removeOldStartMarkers(const QString& dataFolder, const QString& version) {
+    QDir folder(markerFolder(dataFolder));
+    const QString kept = kPrefix + sanitiseVersion(version);
+    for (const QString& name : folder.entryList({kPrefix + u'*'}, QDir::Files)) {
+        if (name != kept) folder.remove(name);
+    }
+}
+
+}  // namespace tarven::qt

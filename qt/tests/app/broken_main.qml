@@ -1,0 +1,6 @@
+import QtQuick
+
+// A window document that cannot be created.
+Item {
+    NoSuchTypeAnywhere {}
+}

@@ -1,0 +1,43 @@
+// Runs the program (or its probe) as a child process in a private home, data
+// home and working folder, offscreen, with none of the program's variables
+// inherited, and collects what it said. Unless a test says otherwise the
+// product list and the release notes are the repository's samples, so that
+// no run reaches for the built-in update address.
+#pragma once
+
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tarven::qt::test {
+
+struct ProgramRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+class ProgramHome {
+public:
+    ProgramHome();
+
+    QString path(const QString& relative) const { return root_.filePath(relative); }
+    QProcessEnvironment& environment() { return environment_; }
+
+    // Runs `program` with `arguments` in the home's working folder.
+    ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs = 60000) const;
+    // Runs the probe; its look at the window is read back into `look`.
+    ProgramRun probe(const QStringList& arguments, QJsonObject& look, int timeoutMs = 60000);
+
+private:
+    QTemporaryDir root_;
+    QProcessEnvironment environment_;
+};
+
+// "WIDTHxHEIGHT" of a PNG file, read by Python from its header.
+QString pngSize(const QString& path);
+
+}  // namespace tarven::qt::test

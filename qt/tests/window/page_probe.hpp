@@ -1,0 +1,33 @@
+// Finding a page's items by name and aiming pointer input at them.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace tarven::qt::test {
+
+// The window point at the centre of `item`.
+inline QPoint centreOf(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+inline void clickAt(QQuickWindow* window, const QPoint& point) {
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+inline void clickOn(QQuickWindow* window, const QQuickItem* item) { clickAt(window, centreOf(item)); }
+
+// Every item under `root` with this objectName, in tree order.
+inline QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& objectName) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == objectName) found << child;
+        found << itemsNamed(child, objectName);
+    }
+    return found;
+}
+
+}  // namespace tarven::qt::test
