@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>فتح الإعدادات</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>قيد التطوير</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>مجلد Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent، الإصدار %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>يتبع هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>التحديثات</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>التحديثات التلقائية</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>يُحفَظ للمتجر. لا يثبّت Pelmont التحديثات بنفسه بعد.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>مجلد Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>غير محدد</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>اختر مجلدًا</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>التشخيص</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>حفظ تقرير التشخيص</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>ملف نصي على هذا الحاسوب. لا يحتوي على رموز مميزة ولا مفاتيح. لا يُرسَل أي شيء إلى أي مكان.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>عنوان قائمة المنتجات</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>أحدث حزمة %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>غير معروف حتى تُحمَّل قائمة المنتجات</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>اختر مجلد Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>احفظ تقرير التشخيص</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>جارٍ التشغيل</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>جارٍ التحديث</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>جارٍ الإيقاف</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>تعطّل</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>يعمل خارج Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>الوكيل لا يعمل</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>%1 متصل الآن</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>نسخ احتياطي الآن</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>النسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>آخر نسخة احتياطية %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>لا توجد نسخة احتياطية بعد</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>استعادة…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>هل تريد استعادة هذه النسخة الاحتياطية؟</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>سيتوقف الخادم. تُؤخذ نسخة احتياطية جديدة أولًا. ثم يُستبدَل العالم بعالم %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>النشاط</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>لم يحدث شيء بعد.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>السجلات</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>لا توجد أسطر بعد.</translation>
     </message>
 </context>
 <context>

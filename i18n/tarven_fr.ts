@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>Ouvrir les réglages</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>En développement</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Dossier de Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent version %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>Comme cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Mises à jour automatiques</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>Enregistré pour la boutique. Pelmont n’installe pas encore les mises à jour de lui-même.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Dossier de Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>Enregistrer le rapport de diagnostic</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>Un fichier texte sur cet ordinateur. Il ne contient ni jeton ni clé. Rien n’est envoyé nulle part.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>Adresse de la liste des produits</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Dernier pack %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>Inconnu tant que la liste des produits n’est pas chargée</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Choisir le dossier de Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>Enregistrer le rapport de diagnostic</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>Arrêt en cours</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Arrêt inattendu</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>En marche hors de Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>L’agent ne tourne pas</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>%1 en ligne</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>Dernière sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Aucune sauvegarde pour l’instant</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurer cette sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>Le serveur va s’arrêter. Une nouvelle sauvegarde est d’abord effectuée. Le monde est remplacé par celui du %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Rien ne s’est encore passé.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>Aucune ligne pour l’instant.</translation>
     </message>
 </context>
 <context>

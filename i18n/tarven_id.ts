@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>Buka Pengaturan</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>Dalam pengembangan</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Folder Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent versi %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>Ikuti komputer ini</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Pembaruan</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Pembaruan otomatis</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>Disimpan untuk Store. Pelmont belum memasang pembaruan dengan sendirinya.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Folder Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Belum diatur</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Pilih folder</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostik</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>Simpan laporan diagnostik</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>Berkas teks di komputer ini. Berkas ini tidak berisi token maupun kunci. Tidak ada yang dikirim ke mana pun.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>Alamat daftar produk</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Paket terbaru %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>Belum diketahui sampai daftar produk dimuat</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Pilih folder Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>Simpan laporan diagnostik</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Memulai</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Memperbarui</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Berhenti</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>Menghentikan</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Berhenti mendadak</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>Berjalan di luar Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>Agen tidak berjalan</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>Pemain online: %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Mulai ulang</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Cadangkan sekarang</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Cadangan</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>Cadangan terakhir %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Belum ada cadangan</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Pulihkan…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Pulihkan cadangan ini?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>Server akan berhenti. Cadangan baru dibuat lebih dulu. Dunia diganti dengan dunia dari %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivitas</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Belum ada yang terjadi.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>Belum ada baris.</translation>
     </message>
 </context>
 <context>

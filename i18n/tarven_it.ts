@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>Apri impostazioni</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>In sviluppo</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Cartella di Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent versione %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>Come questo computer</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Aggiornamenti automatici</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>Salvato per lo Store. Pelmont non installa ancora gli aggiornamenti da solo.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Cartella di Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Scegli cartella</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>Salva rapporto di diagnostica</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>Un file di testo su questo computer. Non contiene token né chiavi. Non viene inviato nulla da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>Indirizzo dell’elenco dei prodotti</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Pacchetto più recente %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>Sconosciuto finché non si carica l’elenco dei prodotti</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Scegli la cartella di Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>Salva il rapporto di diagnostica</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>In esecuzione</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Avvio in corso</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Aggiornamento in corso</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>Arresto in corso</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Andato in crash</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>In esecuzione fuori da Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>Agente non in esecuzione</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>Giocatori online: %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Esegui backup ora</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>Ultimo backup %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Nessun backup finora</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Ripristina…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Ripristinare questo backup?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>Il server si fermerà. Prima viene eseguito un nuovo backup. Il mondo viene sostituito da quello del %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Non è ancora successo nulla.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>Ancora nessuna riga.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>설정 열기</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>개발 중</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Pelmont Agent 폴더</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>설정되지 않음</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent 버전 %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>이 컴퓨터 설정 따르기</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>자동 업데이트</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>스토어용으로 저장됩니다. Pelmont는 아직 업데이트를 스스로 설치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Pelmont Agent 폴더</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>설정되지 않음</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>진단 보고서 저장</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>이 컴퓨터에 저장되는 텍스트 파일입니다. 토큰이나 키는 들어 있지 않습니다. 아무 데도 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>제품 목록 주소</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>최신 팩 %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>제품 목록을 불러올 때까지 알 수 없음</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Pelmont Agent 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>진단 보고서 저장</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>시작 중</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>중지 중</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>비정상 종료됨</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>Pelmont Agent 외부에서 실행 중</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>에이전트가 실행 중이 아님</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>%1명 접속 중</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>지금 백업</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>백업</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>마지막 백업 %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>아직 백업이 없습니다</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>복원…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>이 백업을 복원할까요?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>서버가 중지됩니다. 먼저 새 백업을 만듭니다. 월드가 %1 시점의 월드로 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>활동</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>아직 아무 일도 없습니다.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>아직 로그가 없습니다.</translation>
     </message>
 </context>
 <context>

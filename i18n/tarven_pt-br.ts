@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>Abrir configurações</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>Em desenvolvimento</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Pasta do Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent versão %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>Igual a este computador</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Atualizações automáticas</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>Salvo para a loja. O Pelmont ainda não instala atualizações sozinho.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Pasta do Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Escolher pasta</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>Salvar relatório de diagnóstico</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>Um arquivo de texto neste computador. Ele não contém tokens nem chaves. Nada é enviado para lugar nenhum.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>Endereço da lista de produtos</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Pacote mais recente %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>Desconhecido até a lista de produtos carregar</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Escolha a pasta do Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>Salvar o relatório de diagnóstico</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Iniciando</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Atualizando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>Parando</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Travou</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>Em execução fora do Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>O agente não está em execução</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>Jogadores online: %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Fazer backup agora</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>Último backup %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Nenhum backup ainda</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Restaurar este backup?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>O servidor vai parar. Primeiro é feito um backup novo. O mundo é substituído pelo de %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Atividade</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Nada aconteceu ainda.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>Nenhuma linha ainda.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>Открыть настройки</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>В разработке</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Папка Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Не задано</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent версии %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>Как на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлое</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Автоматические обновления</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>Сохраняется для магазина. Pelmont пока не устанавливает обновления сам.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Папка Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Не задано</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>Сохранить отчёт диагностики</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>Текстовый файл на этом компьютере. В нём нет ни токенов, ни ключей. Ничего никуда не отправляется.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>Адрес списка продуктов</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>Последний пакет: %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>Неизвестно, пока не загрузится список продуктов</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Выберите папку Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>Сохранение отчёта диагностики</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>Работает</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Запускается</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Обновляется</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>Останавливается</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Аварийно завершён</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>Работает вне Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>Агент не запущен</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>В сети: %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Создать копию сейчас</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Резервные копии</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>Последняя копия: %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Копий пока нет</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Восстановить…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Восстановить эту копию?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>Сервер остановится. Сначала будет сделана новая копия. Мир заменится миром от %1.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Пока ничего не произошло.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>Строк пока нет.</translation>
     </message>
 </context>
 <context>

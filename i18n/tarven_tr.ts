@@ -7,6 +7,26 @@
         <source>Open Settings</source>
         <translation>Ayarları Aç</translation>
     </message>
+    <message>
+        <source>Pelmont Agent</source>
+        <translation>Pelmont Agent</translation>
+    </message>
+    <message>
+        <source>In development</source>
+        <translation>Geliştiriliyor</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Pelmont Agent klasörü</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent %1</source>
+        <translation>Pelmont Agent sürüm %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumPage</name>
@@ -625,6 +645,89 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Tarven.Core %1</source>
+        <translation>Tarven.Core %1</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Follows this computer</source>
+        <translation>Bu bilgisayarı izle</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Güncellemeler</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Otomatik güncellemeler</translation>
+    </message>
+    <message>
+        <source>Saved for the Store. Pelmont does not install updates by itself yet.</source>
+        <translation>Mağaza için kaydedilir. Pelmont güncellemeleri henüz kendiliğinden yüklemez.</translation>
+    </message>
+    <message>
+        <source>Pelmont Agent folder</source>
+        <translation>Pelmont Agent klasörü</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Klasör seç</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Tanılama</translation>
+    </message>
+    <message>
+        <source>Save diagnostics report</source>
+        <translation>Tanılama raporunu kaydet</translation>
+    </message>
+    <message>
+        <source>A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.</source>
+        <translation>Bu bilgisayarda bir metin dosyası. İçinde belirteç ya da anahtar yoktur. Hiçbir yere bir şey gönderilmez.</translation>
+    </message>
+    <message>
+        <source>Product list address</source>
+        <translation>Ürün listesi adresi</translation>
+    </message>
+    <message>
+        <source>Latest pack %1</source>
+        <translation>En son paket %1</translation>
+    </message>
+    <message>
+        <source>Unknown until the product list loads</source>
+        <translation>Ürün listesi yüklenene kadar bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Choose the Pelmont Agent folder</source>
+        <translation>Pelmont Agent klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics report</source>
+        <translation>Tanılama raporunu kaydedin</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Discover</source>
@@ -673,6 +776,113 @@
     <message>
         <source>Pelmont</source>
         <translation>Pelmont</translation>
+    </message>
+</context>
+<context>
+    <name>StudioPage</name>
+    <message>
+        <source>Running</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Başlatılıyor</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Güncelleniyor</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>Stopping</source>
+        <translation>Durduruluyor</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Çöktü</translation>
+    </message>
+    <message>
+        <source>Running outside Pelmont Agent</source>
+        <translation>Pelmont Agent dışında çalışıyor</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Agent not running</source>
+        <translation>Ajan çalışmıyor</translation>
+    </message>
+    <message>
+        <source>%1 online</source>
+        <translation>%1 çevrimiçi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Şimdi yedekle</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Yedekler</translation>
+    </message>
+    <message>
+        <source>Last backup %1</source>
+        <translation>Son yedek %1</translation>
+    </message>
+    <message>
+        <source>No backup yet</source>
+        <translation>Henüz yedek yok</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Geri yükle…</translation>
+    </message>
+    <message>
+        <source>Restore this backup?</source>
+        <translation>Bu yedek geri yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.</source>
+        <translation>Sunucu duracak. Önce yeni bir yedek alınır. Dünya, %1 tarihli olanla değiştirilir.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Etkinlik</translation>
+    </message>
+    <message>
+        <source>Nothing has happened yet.</source>
+        <translation>Henüz bir şey olmadı.</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Günlükler</translation>
+    </message>
+    <message>
+        <source>No lines yet.</source>
+        <translation>Henüz satır yok.</translation>
     </message>
 </context>
 <context>

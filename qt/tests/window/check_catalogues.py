@@ -40,9 +40,12 @@ COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchServi
           "DiscoverPage": (13, 0), "ProductPage": (26, 0), "ConsentDialog": (6, 0),
           "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
           "ToolsPage": (6, 0), "QObject": (17, 0), "tarven::qt::StoreBridge": (41, 0),
-          "tarven::qt::StoreWorker": (17, 0), "tarven::qt::TarvenHost": (1, 0)}
+          "tarven::qt::StoreWorker": (17, 0), "tarven::qt::TarvenHost": (1, 0), "SettingsPage": (20, 0),
+          "AgentPage": (6, 0), "StudioPage": (26, 0)}
 # Translations pinned word for word.
 PINNED = {("ja", "AlbumPage", "%1 recipes"): "%1 件のレシピ"}
+# Names with a number that every language shows as they are.
+KEPT_EVERYWHERE = {("SettingsPage", "Tarven.Core %1")}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
 SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store", "qt/core_host"]
 # Where lupdate finds the classes that the sources' tr() calls belong to.
@@ -95,7 +98,10 @@ def check_catalogue(root, code, problems):
                 if name not in text:
                     problems.append(f"{where}: the name {name} is lost")
                 rest = rest.replace(name, "")
-        if text == source and rest.strip() and source not in KEPT_IN_ENGLISH[code]:
+        if (context, source) in KEPT_EVERYWHERE:
+            if text != source:
+                problems.append(f"{where}: must stay as it is")
+        elif text == source and rest.strip() and source not in KEPT_IN_ENGLISH[code]:
             problems.append(f"{where}: left untranslated")
     for context, (each, english) in COUNTS.items():
         wanted = english if code == "en" else each

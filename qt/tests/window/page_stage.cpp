@@ -20,8 +20,9 @@ const QStringList pageKeys = {"discover", "arcade", "library", "updates", "tools
 
 }  // namespace
 
-PageStage::PageStage(const QString& key) {
+PageStage::PageStage(const QString& key, const std::function<void(StandInStore&)>& prepare) {
     stage_.store().setAppearance("dark");
+    if (prepare) prepare(stage_.store());
     QQuickWindow* window = stage_.load();
     if (!window || !QTest::qWaitForWindowExposed(window)) return;
     stage_.showPage(key);

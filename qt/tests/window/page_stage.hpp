@@ -5,6 +5,8 @@
 // would.
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QPoint>
 #include <QQuickItem>
@@ -19,8 +21,9 @@ namespace tarven::qt::test {
 
 class PageStage {
 public:
-    // Loads the window (dark, English) and shows the page of `key`.
-    explicit PageStage(const QString& key);
+    // Loads the window (dark, English) and shows the page of `key`;
+    // `prepare` sets what the store must hold before the window loads.
+    explicit PageStage(const QString& key, const std::function<void(StandInStore&)>& prepare = {});
 
     bool ready() const { return page_ != nullptr; }
     StandInStore& store() { return stage_.store(); }

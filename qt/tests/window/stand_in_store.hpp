@@ -47,6 +47,20 @@ class StandInStore : public QObject {
     Q_PROPERTY(QVariantList arcadeSections READ arcadeSections NOTIFY arcadeChanged)
     Q_PROPERTY(QVariantMap arcadeHero READ arcadeHero NOTIFY arcadeChanged)
     Q_PROPERTY(QString arcadeFilter READ arcadeFilter NOTIFY arcadeChanged)
+    // The Settings, Agent and Server pages.
+    Q_PROPERTY(QString coreVersion READ coreVersion CONSTANT)
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(bool autoUpdate READ autoUpdate NOTIFY settingsChanged)
+    Q_PROPERTY(QString agentFolder READ agentFolder NOTIFY settingsChanged)
+    Q_PROPERTY(QString diagnosticsStatus READ diagnosticsStatus NOTIFY settingsChanged)
+    Q_PROPERTY(QString manifestUrl READ manifestUrl NOTIFY manifestUrlChanged)
+    Q_PROPERTY(QString packLatest READ packLatest NOTIFY brandsChanged)
+    Q_PROPERTY(QVariantMap agentStatus READ agentStatus NOTIFY agentChanged)
+    Q_PROPERTY(QVariantList agentEvents READ agentEvents NOTIFY agentChanged)
+    Q_PROPERTY(QStringList agentLogs READ agentLogs NOTIFY agentChanged)
+    Q_PROPERTY(QString agentFailure READ agentFailure NOTIFY agentChanged)
+    Q_PROPERTY(QString agentActionFailure READ agentActionFailure NOTIFY agentChanged)
+    Q_PROPERTY(bool agentConnected READ agentConnected NOTIFY agentChanged)
     Q_PROPERTY(bool noticeAccepted READ noticeAccepted WRITE setNoticeAccepted NOTIFY noticeAcceptedChanged)
 
 public:
@@ -108,6 +122,29 @@ public:
     void setFeed(const QString& appId, const QVariantMap& newest, const QVariantList& groups);
     void setArcade(const QVariantList& sections, const QVariantMap& hero);
 
+    QString coreVersion() const { return QStringLiteral("0.9.0"); }
+    QVariantList languages() const { return languages_; }
+    bool autoUpdate() const { return autoUpdate_; }
+    QString agentFolder() const { return agentFolder_; }
+    QString diagnosticsStatus() const { return diagnosticsStatus_; }
+    QString manifestUrl() const { return manifestUrl_; }
+    QString packLatest() const { return packLatest_; }
+    QVariantMap agentStatus() const { return agentStatus_; }
+    QVariantList agentEvents() const { return agentEvents_; }
+    QStringList agentLogs() const { return agentLogs_; }
+    QString agentFailure() const { return agentFailure_; }
+    QString agentActionFailure() const { return agentActionFailure_; }
+    bool agentConnected() const { return agentConnected_; }
+
+    // Must be set before the window loads: the property is constant.
+    void setLanguages(const QVariantList& languages) { languages_ = languages; }
+    void setSettings(bool autoUpdate, const QString& agentFolder, const QString& diagnosticsStatus);
+    void setManifestUrl(const QString& url);
+    void setPackLatest(const QString& version);
+    // One read pass as the bridge hands it over.
+    void setAgent(bool connected, const QVariantMap& status, const QVariantList& events, const QStringList& logs,
+                  const QString& failure, const QString& actionFailure = {});
+
     int cancelCalls() const { return cancelCalls_; }
     // Every slot call the window made, in order, as "name(argument)", and
     // the notice writes; an install only once it starts.
@@ -133,6 +170,14 @@ public slots:
     void update(const QString& block) { calls_ << "update(" + block + ")"; }
     void updateAll() { calls_ << "updateAll()"; }
     void setArcadeFilter(const QString& key);
+    void chooseAppearance(const QString& value);
+    void chooseLanguage(const QString& code) { calls_ << "chooseLanguage(" + code + ")"; }
+    void chooseAutoUpdate(bool value);
+    void chooseAgentFolder(const QString& localPath);
+    void exportDiagnostics(const QString& localPath) { calls_ << "exportDiagnostics(" + localPath + ")"; }
+    void refreshAgent() { calls_ << "refreshAgent()"; }
+    void runAgentAction(const QString& action) { calls_ << "runAgentAction(" + action + ")"; }
+    void restoreAgentBackup(const QString& backupId, bool confirmed);
 
 signals:
     void busyChanged();
@@ -145,6 +190,9 @@ signals:
     void launchChanged();
     void releasesChanged();
     void arcadeChanged();
+    void settingsChanged();
+    void manifestUrlChanged();
+    void agentChanged();
     void noticeAcceptedChanged();
 
 private:
@@ -176,6 +224,20 @@ private:
     QVariantList arcadeSections_;
     QVariantMap arcadeHero_;
     QString arcadeFilter_ = QStringLiteral("all");
+    QVariantList languages_ = {QVariantMap{{"code", "en"}, {"native_name", "English"}, {"rtl", false}},
+                               QVariantMap{{"code", "ja"}, {"native_name", "日本語"}, {"rtl", false}},
+                               QVariantMap{{"code", "ar"}, {"native_name", "العربية"}, {"rtl", true}}};
+    bool autoUpdate_ = true;
+    QString agentFolder_;
+    QString diagnosticsStatus_;
+    QString manifestUrl_;
+    QString packLatest_;
+    QVariantMap agentStatus_;
+    QVariantList agentEvents_;
+    QStringList agentLogs_;
+    QString agentFailure_;
+    QString agentActionFailure_;
+    bool agentConnected_ = false;
     bool noticeAccepted_ = false;
     QStringList calls_;
 };

@@ -39,6 +39,26 @@ void fillWithFixture(StandInStore& store) {
                                                          "worlds; fixes a crash when leaving a server."}},
                                  QVariantMap{{"version", "1.2.5"}, {"summary", "Fixes a crash."}}}}});
 
+    store.setSettings(true, "/srv/minecraft/pelmont-agent/servers/survival world with a long name/agent", "");
+    store.setManifestUrl("https://products.example.test/pelmont/manifest.json");
+    store.setPackLatest("1.9");
+    QVariantList events;
+    for (int i = 1; i <= 12; ++i)
+        events << QVariantMap{{"sentence", QString("Player%1 joined the game <and left a note>").arg(i)}};
+    QStringList logs;
+    for (int i = 1; i <= 80; ++i)
+        logs << QString("[12:%1:07] [Server thread/INFO]: Saving chunks for level 'ServerLevel[world]' (line %2)")
+                    .arg(i % 60, 2, 10, QChar('0'))
+                    .arg(i);
+    store.setAgent(true,
+                   {{"server_state", "RUNNING"},
+                    {"players", 4},
+                    {"agent_version", "2.1.0"},
+                    {"last_backup", QVariantMap{{"id", "backup-0042"},
+                                                {"made_at", QVariantMap{{"epoch_seconds", 1765700000}, {"nano", 0}}},
+                                                {"bytes", 52428800}}}},
+                   events, logs, "");
+
     const QVariantMap merrin = app("merrin", "Merrin", "", "BRAND", "1.3.0");
     const QVariantMap plumet = app("plumet", "Plumet", "", "BRAND", "2.4.1", true);
     const QVariantMap zenth = app("zenth", "Zenth", "ゼンス", "BRAND", "0.8.2");

@@ -157,6 +157,15 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
     }
     window->setWidth(1000);
     stage.settle();
+    // The Server and Agent pages again with no agent folder chosen.
+    stage.store().setSettings(true, "", "");
+    stage.store().setAgent(false, {}, {}, {}, "Choose the Pelmont Agent folder in Settings first.");
+    stage.showPage("studio");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 9, 4000, 0.5);
+    save("studio-none");
+    stage.showPage("agent");
+    tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 8, 4000, 0.5);
+    save("agent-none");
     stage.showPage("discover");
     tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 0.0, 4000, 0.5);
     QQuickItem* discover = stage.item("discoverPage");
