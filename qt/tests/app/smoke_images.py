@@ -27,7 +27,8 @@ MODES = {
 }
 WIDTH, HEIGHT = 1000, 660
 SIDEBAR = 200
-# Above the task bar's reach, clear of the sidebar in either direction.
+# Bottom left: no task bar shows in an idle first frame, and no panel covers
+# the canvas there in either direction.
 CORNER = (4, 656)
 
 
