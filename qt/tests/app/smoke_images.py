@@ -179,7 +179,11 @@ def main():
 
 def shoot_all(program, sample, album, folder, xvfb):
     if xvfb:
-        jobs = [("dark", "discover", (xvfb, "-a", "-s", "-screen 0 1280x800x24"))]
+        # With a session bus of its own, as on a desktop: without one the
+        # platform's failed attempt to reach it leaks inside libdbus.
+        bus = shutil.which("dbus-run-session")
+        wrapper = ((bus, "--") if bus else ()) + (xvfb, "-a", "-s", "-screen 0 1280x800x24")
+        jobs = [("dark", "discover", wrapper)]
     else:
         jobs = [(mode, page, ()) for mode in MODES for page in PAGES]
     failed = 0
