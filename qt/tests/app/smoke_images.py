@@ -138,6 +138,9 @@ def environment(home, album):
         "QT_SCALE_FACTOR": "1",
         "TARVEN_ALBUM_FIXTURE": album,
     })
+    # Only matters in the sanitizer build: Qt's cached picture textures at exit.
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "qt_picture_leaks.supp")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), f"suppressions={suppressions}"]))
     return env
 
 
