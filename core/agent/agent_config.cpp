@@ -45,15 +45,15 @@ std::optional<AgentConfig> read_agent_config(std::string_view bytes) {
     }
     AgentConfig usable;
     const JsonValue* port = json_object_get(config, "listenPort");
-    if (port != nullptr && port->kind == JsonKind::number) {
-        const auto chosen = port_of(port->number);
+    if (port != nullptr && port->kind() == JsonKind::number) {
+        const auto chosen = port_of(port->number());
         if (!chosen) return std::nullopt;
         usable.port = *chosen;
     }
     const JsonValue* token = json_object_get(config, "token");
-    if (token == nullptr || token->kind != JsonKind::string) return std::nullopt;
-    if (java::is_blank(token->text) || !is_header_safe(token->text)) return std::nullopt;
-    usable.token = token->text;
+    if (token == nullptr || token->kind() != JsonKind::string) return std::nullopt;
+    if (java::is_blank(token->text()) || !is_header_safe(token->text())) return std::nullopt;
+    usable.token = token->text();
     return usable;
 }
 

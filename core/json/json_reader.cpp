@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "text/java_chars.hpp"
 #include "text/number_text.hpp"
@@ -157,24 +159,40 @@ char16_t escaped_unit(char16_t u) {
     }
 }
 
-void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out);
+// Children of the containers being read wait here until their closing
+// bracket, which then moves them into one block of exactly their number.
+// The stacks are reused across the whole document.
+struct ReadStacks {
+    std::vector<JsonValue> values;
+    std::vector<JsonMember> members;
+    std::string text;      // the string being read, as UTF-8
+    std::u16string units;  // the units of a string with escapes
+};
 
-[[gnu::noinline]] void read_array(JsonCursor& c, std::int32_t depth, JsonValue& array) {
+// Appends the string literal whose opening quote is at the cursor to `out`.
+void read_string(JsonCursor& cursor, std::string& out, std::u16string& collected);
+
+void read_value(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& out);
+
+[[gnu::noinline]] void read_array(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& array) {
     ++c.pos;  // '['
-    array.kind = JsonKind::array;
     if (next_token(c) == u']') {
         ++c.pos;
+        array = JsonValue::make_array();
         return;
     }
-    array.elements.reserve(4);
+    const std::size_t base = stacks.values.size();
     while (true) {
-        // Read straight into the new element: no value travels through the frame.
-        read_value(c, depth + 1, array.elements.emplace_back());
+        JsonValue element;
+        read_value(c, depth + 1, stacks, element);
+        stacks.values.push_back(std::move(element));
         const char16_t after = next_token(c);
         ++c.pos;
-        if (after == u']') return;
+        if (after == u']') break;
         if (after != u',') fail_at("Expected ',' or ']'", c.pos - 1);
     }
+    array = JsonValue::array_of(std::span<JsonValue>(stacks.values).subspan(base));
+    stacks.values.resize(base);
 }
 
 // Repeated keys are found by scanning while an object is small and through a
@@ -185,9 +203,9 @@ public:
 
     // Position of the last member's key among the members before it, or the
     // last member's own position when the key is new.
-    std::size_t find_last_key(const std::vector<JsonMember>& members) {
+    std::size_t find_last_key(std::span<const JsonMember> members) {
         const std::size_t earlier = members.size() - 1;
-        const std::string& key = members.back().key;
+        const std::string_view key = members.back().key;
         if (earlier <= kScanLimit) {
             for (std::size_t i = 0; i < earlier; ++i) {
                 if (members[i].key == key) return i;
@@ -196,9 +214,9 @@ public:
         }
         if (!index_) {
             index_ = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-            for (std::size_t i = 0; i < earlier; ++i) index_->emplace(members[i].key, i);
+            for (std::size_t i = 0; i < earlier; ++i) index_->emplace(std::string(members[i].key), i);
         }
-        const auto [it, added] = index_->emplace(key, earlier);
+        const auto [it, added] = index_->emplace(std::string(key), earlier);
         return added ? earlier : it->second;
     }
 
@@ -207,60 +225,61 @@ private:
     std::unique_ptr<std::unordered_map<std::string, std::size_t>> index_;
 };
 
-[[gnu::noinline]] void read_object(JsonCursor& c, std::int32_t depth, JsonValue& object) {
+[[gnu::noinline]] void read_object(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& object) {
     ++c.pos;  // '{'
-    object.kind = JsonKind::object;
     if (next_token(c) == u'}') {
         ++c.pos;
+        object = JsonValue::make_object();
         return;
     }
+    const std::size_t base = stacks.members.size();
     MemberIndex index;
-    auto& members = object.members;
-    members.reserve(4);  // most objects are small: spare their first regrowths
     while (true) {
         if (next_token(c) != u'"') fail_at("Expected string key", c.pos);
-        JsonMember& member = members.emplace_back();
-        member.key = parse_json_string(c);
+        stacks.text.clear();
+        read_string(c, stacks.text, stacks.units);
+        JsonMember member{JsonKey(stacks.text), JsonValue()};
         skip_whitespace(c);
         c.expect(u':');
-        read_value(c, depth + 1, member.value);
+        read_value(c, depth + 1, stacks, member.value);
+        stacks.members.push_back(std::move(member));
+        const auto members = std::span<JsonMember>(stacks.members).subspan(base);
         const std::size_t at = index.find_last_key(members);
         if (at + 1 < members.size()) {
-            members[at].value = std::move(member.value);
-            members.pop_back();
+            members[at].value = std::move(members.back().value);
+            stacks.members.pop_back();
         }
         const char16_t after = next_token(c);
         ++c.pos;
-        if (after == u'}') return;
+        if (after == u'}') break;
         if (after != u',') fail_at("Expected ',' or '}'", c.pos - 1);
     }
+    object = JsonValue::object_of(std::span<JsonMember>(stacks.members).subspan(base));
+    stacks.members.resize(base);
 }
 
 [[gnu::noinline]] void read_literal(JsonCursor& c, const char* literal, std::size_t length, JsonValue& out) {
     c.expect_literal(literal, length);
-    if (literal[0] != 'n') {
-        out.kind = JsonKind::boolean;
-        out.boolean = literal[0] == 't';
-    }
+    if (literal[0] != 'n') out = JsonValue::make_boolean(literal[0] == 't');
 }
 
-void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out) {
+void read_value(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& out) {
     if (depth > kJsonMaxDepth) fail_at("Nesting is too deep", c.pos);
     const char16_t first = next_token(c);
     switch (first) {
         case u'"':
-            out.kind = JsonKind::string;
-            out.text = parse_json_string(c);
+            stacks.text.clear();
+            read_string(c, stacks.text, stacks.units);
+            out = JsonValue::make_string(stacks.text);
             return;
-        case u'[': return read_array(c, depth, out);
-        case u'{': return read_object(c, depth, out);
+        case u'[': return read_array(c, depth, stacks, out);
+        case u'{': return read_object(c, depth, stacks, out);
         case u't': return read_literal(c, "true", 4, out);
         case u'f': return read_literal(c, "false", 5, out);
         case u'n': return read_literal(c, "null", 4, out);
         default:
             if (first == u'-' || is_digit_unit(first)) {
-                out.kind = JsonKind::number;
-                out.number = read_number(c);
+                out = JsonValue::make_number(read_number(c));
                 return;
             }
             fail_with_unit("Unexpected character '", first, "'", c.pos);
@@ -270,11 +289,56 @@ void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out) {
 JsonValue parse_whole(std::u16string_view units) {
     JsonCursor cursor{units.size(), units.data(), 0};
     skip_whitespace(cursor);
+    ReadStacks stacks;
     JsonValue value;
-    read_value(cursor, 0, value);
+    read_value(cursor, 0, stacks, value);
     skip_whitespace(cursor);
     if (!at_end(cursor)) fail_at("Unexpected trailing content", cursor.pos);
     return value;
+}
+
+void read_string(JsonCursor& cursor, std::string& out, std::u16string& collected) {
+    cursor.expect(u'"');
+    // Plain runs are copied as they are; a string with escapes is converted
+    // to UTF-8 once, at the closing quote, so that an escaped surrogate pair
+    // joins up.
+    collected.clear();
+    bool escaped = false;
+    std::uint64_t run_begin = cursor.pos;
+    while (true) {
+        std::uint64_t p = cursor.pos;
+        const char16_t* const units = cursor.units;
+        const std::uint64_t count = cursor.count;
+        p = skip_plain_units(units, p, count);
+        while (p < count && units[p] != u'"' && units[p] != u'\\') ++p;
+        cursor.pos = p;
+        if (at_end(cursor)) throw_json_parse_error("Unterminated string");
+        if (peek(cursor) == u'"') {
+            const std::u16string_view tail = slice(cursor, run_begin, cursor.pos);
+            ++cursor.pos;
+            if (!escaped) {
+                java::append_utf16_as_utf8(out, tail);
+                return;
+            }
+            collected += tail;
+            java::append_utf16_as_utf8(out, collected);
+            return;
+        }
+        escaped = true;
+        collected += slice(cursor, run_begin, cursor.pos);
+        ++cursor.pos;  // the backslash
+        if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
+        const char16_t kind = peek(cursor);
+        ++cursor.pos;
+        if (kind == u'u') {
+            collected.push_back(read_unit_escape(cursor));
+        } else {
+            const char16_t unit = escaped_unit(kind);
+            if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
+            collected.push_back(unit);
+        }
+        run_begin = cursor.pos;
+    }
 }
 
 }  // namespace
@@ -296,53 +360,24 @@ void JsonCursor::expect_literal(const char* literal, std::size_t length) {
 
 JsonValue parse_json_object(std::u16string_view units) {
     JsonValue value = parse_whole(units);
-    if (value.kind != JsonKind::object) throw_json_parse_error("Expected a JSON object at the top level");
+    if (value.kind() != JsonKind::object) throw_json_parse_error("Expected a JSON object at the top level");
     return value;
 }
 
 JsonValue parse_json(std::u16string_view units) { return parse_whole(units); }
 
 JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth) {
+    ReadStacks stacks;
     JsonValue value;
-    read_value(cursor, depth, value);
+    read_value(cursor, depth, stacks, value);
     return value;
 }
 
 std::string parse_json_string(JsonCursor& cursor) {
-    cursor.expect(u'"');
-    // Plain runs are copied as they are; units are converted to UTF-8 once,
-    // at the closing quote, so that an escaped surrogate pair joins up.
+    std::string text;
     std::u16string collected;
-    std::uint64_t run_begin = cursor.pos;
-    while (true) {
-        std::uint64_t p = cursor.pos;
-        const char16_t* const units = cursor.units;
-        const std::uint64_t count = cursor.count;
-        p = skip_plain_units(units, p, count);
-        while (p < count && units[p] != u'"' && units[p] != u'\\') ++p;
-        cursor.pos = p;
-        if (at_end(cursor)) throw_json_parse_error("Unterminated string");
-        if (peek(cursor) == u'"') {
-            const std::u16string_view tail = slice(cursor, run_begin, cursor.pos);
-            ++cursor.pos;
-            if (collected.empty()) return java::utf16_to_utf8(tail);
-            collected += tail;
-            return java::utf16_to_utf8(collected);
-        }
-        collected += slice(cursor, run_begin, cursor.pos);
-        ++cursor.pos;  // the backslash
-        if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
-        const char16_t kind = peek(cursor);
-        ++cursor.pos;
-        if (kind == u'u') {
-            collected.push_back(read_unit_escape(cursor));
-        } else {
-            const char16_t unit = escaped_unit(kind);
-            if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
-            collected.push_back(unit);
-        }
-        run_begin = cursor.pos;
-    }
+    read_string(cursor, text, collected);
+    return text;
 }
 
 }  // namespace tarven

@@ -29,8 +29,8 @@ std::string json_quote_optional(const std::optional<std::string>& text) {
 
 std::optional<std::string> json_optional_string(const JsonValue& object, std::string_view name) {
     const JsonValue* member = json_object_get(object, name);
-    if (member == nullptr || member->kind != JsonKind::string) return std::nullopt;
-    return member->text;
+    if (member == nullptr || member->kind() != JsonKind::string) return std::nullopt;
+    return std::string(member->text());
 }
 
 void write_pack_state(const Fs& fs, std::string_view path, const PackState& state) {
@@ -70,7 +70,7 @@ PackState read_pack_state(const Fs& fs, std::string_view path) {
     state.last_check_at = json_optional_string(object, "last_check_at");
     state.last_backup_path = json_optional_string(object, "last_backup_path");
     const JsonValue* flag = json_object_get(object, "auto_update_enabled");
-    state.auto_update_enabled = flag != nullptr && flag->kind == JsonKind::boolean && flag->boolean;
+    state.auto_update_enabled = flag != nullptr && flag->kind() == JsonKind::boolean && flag->boolean();
     return state;
 }
 

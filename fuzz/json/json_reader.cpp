@@ -26,23 +26,23 @@ void check_string_round_trip(const std::string& text) {
     tarven::json_append_string(written, text);
     for (char c : written) check(static_cast<unsigned char>(c) < 0x80);
     const tarven::JsonValue back = tarven::parse_json(tarven::java::utf8_to_utf16(written));
-    check(back.kind == tarven::JsonKind::string && back.text == text);
+    check(back.kind() == tarven::JsonKind::string && back.text() == text);
 }
 
 void check_value(const tarven::JsonValue& value) {
-    switch (value.kind) {
-        case tarven::JsonKind::string: check_string_round_trip(value.text); break;
+    switch (value.kind()) {
+        case tarven::JsonKind::string: check_string_round_trip(value.text()); break;
         case tarven::JsonKind::number:
-            if (std::isfinite(value.number)) {
-                const auto back = tarven::java::parse_double(tarven::java::format_double(value.number));
-                check(back && std::bit_cast<std::uint64_t>(*back) == std::bit_cast<std::uint64_t>(value.number));
+            if (std::isfinite(value.number())) {
+                const auto back = tarven::java::parse_double(tarven::java::format_double(value.number()));
+                check(back && std::bit_cast<std::uint64_t>(*back) == std::bit_cast<std::uint64_t>(value.number()));
             }
             break;
         case tarven::JsonKind::array:
-            for (const auto& element : value.elements) check_value(element);
+            for (const auto& element : value.elements()) check_value(element);
             break;
         case tarven::JsonKind::object:
-            for (const auto& member : value.members) {
+            for (const auto& member : value.members()) {
                 check_string_round_trip(member.key);
                 check_value(member.value);
             }
