@@ -1,5 +1,8 @@
 #include "json/json_reader.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -7,6 +10,10 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text/java_chars.hpp"
 #include "text/number_text.hpp"
@@ -60,21 +67,6 @@ char16_t next_token(JsonCursor& c) {
     return peek(c);
 }
 
-// Skips whole blocks of four units that hold neither '"' nor '\\', testing
-// the four 16-bit lanes of a 64-bit word at once.
-std::uint64_t skip_plain_units(const char16_t* units, std::uint64_t p, std::uint64_t count) {
-    constexpr std::uint64_t kOnes = 0x0001000100010001u;
-    constexpr std::uint64_t kHighs = 0x8000800080008000u;
-    const auto has_zero_lane = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-    while (count - p >= 4) {
-        std::uint64_t block = 0;
-        std::memcpy(&block, units + p, sizeof block);
-        if (has_zero_lane(block ^ (kOnes * u'"')) != 0 || has_zero_lane(block ^ (kOnes * u'\\')) != 0) break;
-        p += 4;
-    }
-    return p;
-}
-
 bool is_digit_unit(char16_t u) { return (u >= u'0' && u <= u'9') || (u >= 0x80 && java::digit10(u)); }
 
 void skip_digits(JsonCursor& c) {
@@ -109,6 +101,12 @@ void skip_digits(JsonCursor& c) {
         }
     }
     if (all_ascii) {
+        // The common case: the library's correctly rounded conversion gives
+        // the same double; anything it refuses or finds out of range takes
+        // the general rules below.
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(ascii, ascii + scanned.size(), value);
+        if (error == std::errc{} && end == ascii + scanned.size()) return value;
         text = std::string_view(ascii, scanned.size());
     } else {
         converted = java::utf16_to_utf8(scanned);
@@ -165,12 +163,18 @@ char16_t escaped_unit(char16_t u) {
 struct ReadStacks {
     std::vector<JsonValue> values;
     std::vector<JsonMember> members;
-    std::string text;      // the string being read, as UTF-8
-    std::u16string units;  // the units of a string with escapes
+    std::string text;  // the string being read, as UTF-8 (see read_string)
 };
 
-// Appends the string literal whose opening quote is at the cursor to `out`.
-void read_string(JsonCursor& cursor, std::string& out, std::u16string& collected);
+// Reads the string literal whose opening quote is at the cursor into the
+// start of `buffer` as UTF-8 and gives its length in bytes; the buffer only
+// grows.
+std::size_t read_string(JsonCursor& cursor, std::string& buffer);
+
+std::string_view read_string_view(JsonCursor& cursor, std::string& buffer) {
+    const std::size_t length = read_string(cursor, buffer);
+    return {buffer.data(), length};
+}
 
 void read_value(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& out);
 
@@ -236,9 +240,7 @@ private:
     MemberIndex index;
     while (true) {
         if (next_token(c) != u'"') fail_at("Expected string key", c.pos);
-        stacks.text.clear();
-        read_string(c, stacks.text, stacks.units);
-        JsonMember member{JsonKey(stacks.text), JsonValue()};
+        JsonMember member{JsonKey(read_string_view(c, stacks.text)), JsonValue()};
         skip_whitespace(c);
         c.expect(u':');
         read_value(c, depth + 1, stacks, member.value);
@@ -268,9 +270,7 @@ void read_value(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue
     const char16_t first = next_token(c);
     switch (first) {
         case u'"':
-            stacks.text.clear();
-            read_string(c, stacks.text, stacks.units);
-            out = JsonValue::make_string(stacks.text);
+            out = JsonValue::make_string(read_string_view(c, stacks.text));
             return;
         case u'[': return read_array(c, depth, stacks, out);
         case u'{': return read_object(c, depth, stacks, out);
@@ -297,47 +297,136 @@ JsonValue parse_whole(std::u16string_view units) {
     return value;
 }
 
-void read_string(JsonCursor& cursor, std::string& out, std::u16string& collected) {
-    cursor.expect(u'"');
-    // Plain runs are copied as they are; a string with escapes is converted
-    // to UTF-8 once, at the closing quote, so that an escaped surrogate pair
-    // joins up.
-    collected.clear();
-    bool escaped = false;
-    std::uint64_t run_begin = cursor.pos;
-    while (true) {
-        std::uint64_t p = cursor.pos;
-        const char16_t* const units = cursor.units;
-        const std::uint64_t count = cursor.count;
-        p = skip_plain_units(units, p, count);
-        while (p < count && units[p] != u'"' && units[p] != u'\\') ++p;
-        cursor.pos = p;
-        if (at_end(cursor)) throw_json_parse_error("Unterminated string");
-        if (peek(cursor) == u'"') {
-            const std::u16string_view tail = slice(cursor, run_begin, cursor.pos);
-            ++cursor.pos;
-            if (!escaped) {
-                java::append_utf16_as_utf8(out, tail);
-                return;
-            }
-            collected += tail;
-            java::append_utf16_as_utf8(out, collected);
+// Writes UTF-8 into a buffer that is only ever grown, so that one buffer
+// serves every string of a document; the text is its first length() bytes.
+// The bytes are those of converting the whole string's units at once: a high
+// surrogate followed by a low one, raw or escaped, joins into one four-byte
+// sequence, and a lone one takes three bytes.
+class Utf8Writer {
+public:
+    explicit Utf8Writer(std::string& buffer) : buffer_(buffer) {}
+
+    std::size_t length() const { return length_; }
+
+    // Room for `units` more units (three bytes each at most).
+    void make_room(std::size_t units) {
+        const std::size_t needed = length_ + 3 * units;
+        if (buffer_.size() < needed) buffer_.resize(std::max<std::size_t>(needed, 2 * buffer_.size()));
+    }
+
+    char* end() { return buffer_.data() + length_; }
+
+    // Keeps `n` ASCII bytes written at end().
+    void wrote_ascii(std::size_t n) {
+        length_ += n;
+        if (n != 0) after_high_ = false;
+    }
+
+    void write_unit(char16_t u) {
+        auto* w = reinterpret_cast<unsigned char*>(buffer_.data() + length_);
+        if (after_high_ && u >= 0xDC00 && u <= 0xDFFF) {
+            const std::uint32_t c = 0x10000u + ((high_ - 0xD800u) << 10) + (u - 0xDC00u);
+            w -= 3;  // the lone form written for the high surrogate
+            w[0] = static_cast<unsigned char>(0xF0u | c >> 18);
+            w[1] = static_cast<unsigned char>(0x80u | (c >> 12 & 0x3Fu));
+            w[2] = static_cast<unsigned char>(0x80u | (c >> 6 & 0x3Fu));
+            w[3] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+            length_ += 1;
+            after_high_ = false;
             return;
         }
-        escaped = true;
-        collected += slice(cursor, run_begin, cursor.pos);
-        ++cursor.pos;  // the backslash
+        after_high_ = false;
+        if (u < 0x80) {
+            w[0] = static_cast<unsigned char>(u);
+            length_ += 1;
+        } else if (u < 0x800) {
+            w[0] = static_cast<unsigned char>(0xC0u | u >> 6);
+            w[1] = static_cast<unsigned char>(0x80u | (u & 0x3Fu));
+            length_ += 2;
+        } else {
+            w[0] = static_cast<unsigned char>(0xE0u | u >> 12);
+            w[1] = static_cast<unsigned char>(0x80u | (u >> 6 & 0x3Fu));
+            w[2] = static_cast<unsigned char>(0x80u | (u & 0x3Fu));
+            length_ += 3;
+            if (u >= 0xD800 && u <= 0xDBFF) {
+                after_high_ = true;
+                high_ = u;
+            }
+        }
+    }
+
+private:
+    std::string& buffer_;
+    std::size_t length_ = 0;
+    bool after_high_ = false;
+    std::uint32_t high_ = 0;
+};
+
+// The number of leading units at `units` (at most eight, all of them there)
+// that are ASCII and neither '"' nor '\\'; their bytes are stored at `out`,
+// which has room for eight.
+std::size_t copy_plain_ascii(const char16_t* units, char* out) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                          _mm_setzero_si128());
+    const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(u'"')),
+                                         _mm_cmpeq_epi16(block, _mm_set1_epi16(u'\\')));
+    const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(special, ascii)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
+    return plain == 0xFFFFu ? 8 : static_cast<std::size_t>(std::countr_one(plain)) / 2;
+#else
+    std::size_t n = 0;
+    while (n < 8 && units[n] < 0x80 && units[n] != u'"' && units[n] != u'\\') {
+        out[n] = static_cast<char>(units[n]);
+        ++n;
+    }
+    return n;
+#endif
+}
+
+std::size_t read_string(JsonCursor& cursor, std::string& buffer) {
+    cursor.expect(u'"');
+    Utf8Writer writer(buffer);
+    const char16_t* const units = cursor.units;
+    const std::uint64_t count = cursor.count;
+    std::uint64_t p = cursor.pos;
+    while (true) {
+        // Plain ASCII goes over eight units at a time.
+        while (count - p >= 8) {
+            writer.make_room(8);
+            const std::size_t plain = copy_plain_ascii(units + p, writer.end());
+            writer.wrote_ascii(plain);
+            p += plain;
+            if (plain < 8) break;
+        }
+        if (p >= count) {
+            cursor.pos = p;
+            throw_json_parse_error("Unterminated string");
+        }
+        const char16_t u = units[p];
+        if (u == u'"') {
+            cursor.pos = p + 1;
+            return writer.length();
+        }
+        writer.make_room(1);
+        if (u != u'\\') {
+            writer.write_unit(u);
+            ++p;
+            continue;
+        }
+        cursor.pos = p + 1;  // after the backslash
         if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
         const char16_t kind = peek(cursor);
         ++cursor.pos;
         if (kind == u'u') {
-            collected.push_back(read_unit_escape(cursor));
+            writer.write_unit(read_unit_escape(cursor));
         } else {
             const char16_t unit = escaped_unit(kind);
             if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
-            collected.push_back(unit);
+            writer.write_unit(unit);
         }
-        run_begin = cursor.pos;
+        p = cursor.pos;
     }
 }
 
@@ -375,8 +464,7 @@ JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth) {
 
 std::string parse_json_string(JsonCursor& cursor) {
     std::string text;
-    std::u16string collected;
-    read_string(cursor, text, collected);
+    text.resize(read_string(cursor, text));
     return text;
 }
 

@@ -9,8 +9,6 @@ namespace tarven {
 namespace json_detail {
 namespace {
 
-constexpr std::size_t kTextLengthByte = 14;
-
 void store_pointer(unsigned char* raw, const void* pointer) noexcept { std::memcpy(raw, &pointer, sizeof pointer); }
 
 void* load_pointer(const unsigned char* raw) noexcept {
@@ -115,11 +113,6 @@ BlockHeader* append_to_block(BlockHeader* block, Item&& item) {
 
 }  // namespace
 
-JsonKey::JsonKey(JsonKey&& other) noexcept {
-    std::memcpy(raw_, other.raw_, sizeof raw_);
-    std::memset(other.raw_, 0, sizeof other.raw_);
-}
-
 JsonKey& JsonKey::operator=(const JsonKey& other) {
     if (this != &other) *this = JsonKey(other);
     return *this;
@@ -156,24 +149,8 @@ JsonValue::JsonValue(const JsonValue& other) : raw_{} {
     raw_[kKindByte] = other.raw_[kKindByte];
 }
 
-JsonValue::JsonValue(JsonValue&& other) noexcept {
-    std::memcpy(raw_, other.raw_, sizeof raw_);
-    std::memset(other.raw_, 0, sizeof other.raw_);
-}
-
 JsonValue& JsonValue::operator=(const JsonValue& other) {
     if (this != &other) *this = JsonValue(other);
-    return *this;
-}
-
-JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
-    if (this != &other) {
-        // `other` may live inside this value: take it out before letting go.
-        JsonValue taken(std::move(other));
-        release();
-        std::memcpy(raw_, taken.raw_, sizeof raw_);
-        std::memset(taken.raw_, 0, sizeof taken.raw_);
-    }
     return *this;
 }
 

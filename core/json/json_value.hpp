@@ -10,10 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarven {
 
@@ -32,6 +34,7 @@ namespace json_detail {
 // with their length in byte 14, or a pointer to a heap block {size, bytes}
 // with byte 14 set to kHeapText. Byte 15 belongs to the slot's owner.
 inline constexpr std::size_t kInlineTextCapacity = 14;
+inline constexpr std::size_t kTextLengthByte = 14;
 inline constexpr unsigned char kHeapText = 0xFF;
 
 // `raw` must hold no text yet.
@@ -55,10 +58,15 @@ public:
     JsonKey(const char* text) : JsonKey(std::string_view(text)) {}
     JsonKey(const std::string& text) : JsonKey(std::string_view(text)) {}
     JsonKey(const JsonKey& other) : JsonKey(other.view()) {}
-    JsonKey(JsonKey&& other) noexcept;
+    JsonKey(JsonKey&& other) noexcept {
+        std::memcpy(raw_, other.raw_, sizeof raw_);
+        std::memset(other.raw_, 0, sizeof other.raw_);
+    }
     JsonKey& operator=(const JsonKey& other);
     JsonKey& operator=(JsonKey&& other) noexcept;
-    ~JsonKey() { json_detail::text_release(raw_); }
+    ~JsonKey() {
+        if (raw_[json_detail::kTextLengthByte] == json_detail::kHeapText) json_detail::text_release(raw_);
+    }
 
     std::string_view view() const noexcept { return json_detail::text_view(raw_); }
     operator std::string_view() const noexcept { return view(); }
@@ -85,10 +93,24 @@ class JsonValue {
 public:
     JsonValue() noexcept : raw_{} {}
     JsonValue(const JsonValue& other);
-    JsonValue(JsonValue&& other) noexcept;
+    JsonValue(JsonValue&& other) noexcept {
+        std::memcpy(raw_, other.raw_, sizeof raw_);
+        std::memset(other.raw_, 0, sizeof other.raw_);
+    }
     JsonValue& operator=(const JsonValue& other);
-    JsonValue& operator=(JsonValue&& other) noexcept;
-    ~JsonValue() { release(); }
+    JsonValue& operator=(JsonValue&& other) noexcept {
+        if (this != &other) {
+            // `other` may live inside this value: take it out before letting go.
+            JsonValue taken(std::move(other));
+            if (owns_memory()) release();
+            std::memcpy(raw_, taken.raw_, sizeof raw_);
+            std::memset(taken.raw_, 0, sizeof taken.raw_);
+        }
+        return *this;
+    }
+    ~JsonValue() {
+        if (owns_memory()) release();
+    }
 
     static JsonValue make_boolean(bool value) noexcept;
     // May be infinite: "1e400" reads as +infinity.
@@ -123,6 +145,13 @@ private:
     explicit JsonValue(JsonKind kind) noexcept : raw_{} { raw_[kKindByte] = static_cast<unsigned char>(kind); }
     json_detail::BlockHeader* block() const noexcept;
     void set_block(json_detail::BlockHeader* block) noexcept;
+    // True for a string on the heap and for every array or object.
+    bool owns_memory() const noexcept {
+        const unsigned char kind = raw_[kKindByte];
+        return kind > static_cast<unsigned char>(JsonKind::string) ||
+               (kind == static_cast<unsigned char>(JsonKind::string) &&
+                raw_[json_detail::kTextLengthByte] == json_detail::kHeapText);
+    }
     void release() noexcept;
 
     alignas(8) unsigned char raw_[16];

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarven::java {
 namespace {
 
@@ -38,6 +42,17 @@ bool utf8_to_utf16_strict(std::string_view bytes, std::u16string& out) {
     while (i < n) {
         const unsigned char lead = p[i];
         if (lead < 0x80u) {
+#if defined(__SSE2__)
+            // Sixteen ASCII bytes at a time while they last.
+            while (n - i >= 16) {
+                const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                if (_mm_movemask_epi8(bytes16) != 0) break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_unpacklo_epi8(bytes16, _mm_setzero_si128()));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 8), _mm_unpackhi_epi8(bytes16, _mm_setzero_si128()));
+                w += 16;
+                i += 16;
+            }
+#endif
             // Eight ASCII bytes at a time while they last.
             std::uint64_t block = 0;
             while (n - i >= 8 && (std::memcpy(&block, p + i, 8), (block & 0x8080808080808080u) == 0)) {
