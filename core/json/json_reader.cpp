@@ -6,15 +6,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <span>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "json/json_child_stack.hpp"
 #include "text/java_chars.hpp"
 #include "text/number_text.hpp"
 #include "text/utf.hpp"
@@ -161,8 +161,8 @@ char16_t escaped_unit(char16_t u) {
 // bracket, which then moves them into one block of exactly their number.
 // The stacks are reused across the whole document.
 struct ReadStacks {
-    std::vector<JsonValue> values;
-    std::vector<JsonMember> members;
+    json_detail::ChildStack<JsonValue> values;
+    json_detail::ChildStack<JsonMember> members;
     std::string text;  // the string being read, as UTF-8 (see read_string)
 };
 
@@ -189,14 +189,13 @@ void read_value(JsonCursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue
     while (true) {
         JsonValue element;
         read_value(c, depth + 1, stacks, element);
-        stacks.values.push_back(std::move(element));
+        stacks.values.push(std::move(element));
         const char16_t after = next_token(c);
         ++c.pos;
         if (after == u']') break;
         if (after != u',') fail_at("Expected ',' or ']'", c.pos - 1);
     }
-    array = JsonValue::array_of(std::span<JsonValue>(stacks.values).subspan(base));
-    stacks.values.resize(base);
+    array = JsonValue::adopt_block(JsonKind::array, stacks.values.take_block(base));
 }
 
 // Repeated keys are found by scanning while an object is small and through a
@@ -244,20 +243,19 @@ private:
         skip_whitespace(c);
         c.expect(u':');
         read_value(c, depth + 1, stacks, member.value);
-        stacks.members.push_back(std::move(member));
-        const auto members = std::span<JsonMember>(stacks.members).subspan(base);
+        stacks.members.push(std::move(member));
+        const auto members = stacks.members.items().subspan(base);
         const std::size_t at = index.find_last_key(members);
         if (at + 1 < members.size()) {
             members[at].value = std::move(members.back().value);
-            stacks.members.pop_back();
+            stacks.members.pop();
         }
         const char16_t after = next_token(c);
         ++c.pos;
         if (after == u'}') break;
         if (after != u',') fail_at("Expected ',' or '}'", c.pos - 1);
     }
-    object = JsonValue::object_of(std::span<JsonMember>(stacks.members).subspan(base));
-    stacks.members.resize(base);
+    object = JsonValue::adopt_block(JsonKind::object, stacks.members.take_block(base));
 }
 
 [[gnu::noinline]] void read_literal(JsonCursor& c, const char* literal, std::size_t length, JsonValue& out) {

@@ -1,5 +1,6 @@
 #include "json/json_value.hpp"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <ostream>
@@ -7,6 +8,19 @@
 
 namespace tarven {
 namespace json_detail {
+
+void* allocate_bytes(std::size_t size) {
+    void* const memory = std::malloc(size);
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
+}
+
+void* reallocate_bytes(void* memory, std::size_t size) {
+    void* const moved = std::realloc(memory, size);
+    if (moved == nullptr) throw std::bad_alloc();
+    return moved;
+}
+
 namespace {
 
 void store_pointer(unsigned char* raw, const void* pointer) noexcept { std::memcpy(raw, &pointer, sizeof pointer); }
@@ -60,8 +74,7 @@ Item* items_of(BlockHeader* block) noexcept {
 
 template <typename Item>
 BlockHeader* allocate_block(std::size_t capacity) {
-    void* const memory = ::operator new(sizeof(BlockHeader) + capacity * sizeof(Item));
-    return ::new (memory) BlockHeader{0, capacity};
+    return ::new (json_detail::allocate_bytes(sizeof(BlockHeader) + capacity * sizeof(Item))) BlockHeader{0, capacity};
 }
 
 template <typename Item>
@@ -69,7 +82,7 @@ void destroy_block(BlockHeader* block) noexcept {
     if (block == nullptr) return;
     Item* const items = items_of<Item>(block);
     for (std::size_t i = 0; i < block->size; ++i) items[i].~Item();
-    ::operator delete(block);
+    std::free(block);
 }
 
 // A block of exactly `source.size()` children, built by `make` from each
@@ -173,15 +186,9 @@ JsonValue JsonValue::make_string(std::string_view text) {
     return out;
 }
 
-JsonValue JsonValue::array_of(std::span<JsonValue> items) {
-    JsonValue out(JsonKind::array);
-    out.set_block(block_from<JsonValue>(items, [](JsonValue& item) { return std::move(item); }));
-    return out;
-}
-
-JsonValue JsonValue::object_of(std::span<JsonMember> items) {
-    JsonValue out(JsonKind::object);
-    out.set_block(block_from<JsonMember>(items, [](JsonMember& item) { return std::move(item); }));
+JsonValue JsonValue::adopt_block(JsonKind kind, json_detail::BlockHeader* block) noexcept {
+    JsonValue out(kind);
+    out.set_block(block);
     return out;
 }
 

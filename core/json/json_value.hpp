@@ -43,10 +43,16 @@ void text_release(unsigned char* raw) noexcept;
 std::string_view text_view(const unsigned char* raw) noexcept;
 
 // Leading part of an array's or object's heap block; the children follow.
+// Blocks come from allocate_bytes (std::malloc; std::bad_alloc when out of
+// memory) and go back through std::free. Values hold no pointer into
+// themselves, so a block's children may be moved bit by bit (realloc).
 struct BlockHeader {
     std::size_t size;
     std::size_t capacity;
 };
+
+void* allocate_bytes(std::size_t size);
+void* reallocate_bytes(void* memory, std::size_t size);
 
 }  // namespace json_detail
 
@@ -119,10 +125,9 @@ public:
     static JsonValue make_string(std::string_view text);
     static JsonValue make_array() noexcept { return JsonValue(JsonKind::array); }
     static JsonValue make_object() noexcept { return JsonValue(JsonKind::object); }
-    // An array or object of exactly these children, moved out of `items`
-    // (which are left null). Object keys must already be unique.
-    static JsonValue array_of(std::span<JsonValue> items);
-    static JsonValue object_of(std::span<JsonMember> items);
+    // Takes over a block of children of an array or object `kind` (nullptr
+    // for none).
+    static JsonValue adopt_block(JsonKind kind, json_detail::BlockHeader* block) noexcept;
 
     JsonKind kind() const noexcept { return static_cast<JsonKind>(raw_[kKindByte]); }
     bool boolean() const noexcept { return kind() == JsonKind::boolean && raw_[0] != 0; }
