@@ -1,5 +1,5 @@
-// Peak memory of reading each document: strict UTF-8 decoding plus the core's
-// JSON reader, against nlohmann-json's DOM parser on the same bytes. Target:
+// Peak memory of reading each document: the UTF-8 check plus the core's JSON
+// reader, against nlohmann-json's DOM parser on the same bytes. Target:
 // no more than nlohmann's on every document.
 //
 // Each read runs in a child process of its own. Once the document is in
@@ -38,9 +38,8 @@ bool reset_peak() {
 }
 
 std::size_t read_with_core(const std::string& document) {
-    std::u16string units;
-    if (!tarven::java::utf8_to_utf16_strict(document, units)) return 0;
-    const tarven::JsonValue value = tarven::parse_json(units);
+    if (!tarven::java::utf8_is_well_formed(document)) return 0;
+    const tarven::JsonValue value = tarven::parse_json_utf8(document);
     return value.members().size() + value.elements().size();
 }
 

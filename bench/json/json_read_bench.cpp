@@ -1,4 +1,4 @@
-// Reading whole documents: strict UTF-8 decoding plus the JSON reader, against
+// Reading whole documents: the UTF-8 check plus the JSON reader, against
 // nlohmann-json's DOM parser on the same bytes. Target: at least twice its
 // throughput on the string-heavy, the number-heavy and the manifest-like
 // document.
@@ -19,11 +19,12 @@ using tarven::bench::number_heavy_document;
 using tarven::bench::number_records_document;
 using tarven::bench::string_heavy_document;
 
+// What the core's readers of files do: check the bytes are well-formed
+// UTF-8, then read them as they are.
 void read_with_core(benchmark::State& state, const std::string& document) {
-    std::u16string units;
     for (auto _ : state) {
-        tarven::java::utf8_to_utf16_strict(document, units);
-        benchmark::DoNotOptimize(tarven::parse_json(units));
+        if (!tarven::java::utf8_is_well_formed(document)) state.SkipWithError("not UTF-8");
+        benchmark::DoNotOptimize(tarven::parse_json_utf8(document));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(document.size()));
 }

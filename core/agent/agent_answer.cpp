@@ -99,11 +99,10 @@ bool is_blank_answer(std::string_view body) {
 // not strict UTF-8 or not JSON.
 std::optional<JsonValue> read_answer_body(std::string_view body) {
     if (is_blank_answer(body)) return JsonValue{};
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(body, units)) return std::nullopt;
+    if (!java::utf8_is_well_formed(body)) return std::nullopt;
     JsonValue value;
     try {
-        value = parse_json(units);
+        value = parse_json_utf8(body);
     } catch (const JsonParseError&) {
         return std::nullopt;
     }

@@ -35,11 +35,10 @@ bool is_header_safe(std::string_view token) {
 }  // namespace
 
 std::optional<AgentConfig> read_agent_config(std::string_view bytes) {
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) return std::nullopt;
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
     JsonValue config;
     try {
-        config = parse_json_object(units);
+        config = parse_json_object_utf8(bytes);
     } catch (const JsonParseError&) {
         return std::nullopt;
     }

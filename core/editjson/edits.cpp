@@ -146,12 +146,13 @@ int apply_json_edits(const char* json, std::uint64_t json_length, const char* ed
         return refuse(TARVEN_E_PARSE, failure.what());
     }
 
-    if (!java::utf8_to_utf16_strict(bytes_of(edits_json, edits_json_length), units)) {
+    const std::string_view edits_bytes = bytes_of(edits_json, edits_json_length);
+    if (!java::utf8_is_well_formed(edits_bytes)) {
         return refuse(TARVEN_E_ENCODING, "edits_json is not valid UTF-8");
     }
     JsonValue edits;
     try {
-        edits = parse_json(units);
+        edits = parse_json_utf8(edits_bytes);
     } catch (const JsonParseError& failure) {
         return refuse(TARVEN_E_INVALID_ARGUMENT, std::string("edits_json is not valid JSON: ") + failure.what());
     }

@@ -36,6 +36,13 @@ JsonValue parse_json_object(std::u16string_view units);
 // A whole text holding one JSON value of any kind.
 JsonValue parse_json(std::u16string_view units);
 
+// The same two readers over UTF-8 bytes, which must be well-formed (see
+// java::utf8_is_well_formed): what they accept, give and throw is exactly
+// what the readers above do for the same text decoded to UTF-16, positions
+// included, without holding the text twice.
+JsonValue parse_json_object_utf8(std::string_view bytes);
+JsonValue parse_json_utf8(std::string_view bytes);
+
 // One value at the cursor, with its leading whitespace; the cursor ends after it.
 JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth);
 

@@ -15,10 +15,9 @@ namespace {
 
 // The document's top-level object, or none when the bytes do not hold one.
 std::optional<JsonValue> read_object(std::string_view bytes) {
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) return std::nullopt;
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
     try {
-        return parse_json_object(units);
+        return parse_json_object_utf8(bytes);
     } catch (const JsonParseError&) {
         return std::nullopt;
     }

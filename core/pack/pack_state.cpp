@@ -56,11 +56,10 @@ PackState read_pack_state(const Fs& fs, std::string_view path) {
         return state;
     }
     const std::string bytes = fs.read_all(path, kPackStateMaxBytes);
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) throw IoError(5, "Input length = 1");
+    if (!java::utf8_is_well_formed(bytes)) throw IoError(5, "Input length = 1");
     JsonValue object;
     try {
-        object = parse_json_object(units);
+        object = parse_json_object_utf8(bytes);
     } catch (const JsonParseError& error) {
         throw IoError(5, "Failed to parse " + std::string(path) + ": " + error.what());
     }
