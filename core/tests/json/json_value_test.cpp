@@ -84,7 +84,9 @@ std::string shape_of(const JsonValue& value) {
     std::string out = std::to_string(static_cast<int>(value.kind())) + (value.boolean() ? "t" : "f") +
                       std::to_string(value.number()) + "<" + std::string(value.text()) + ">";
     for (const JsonValue& element : value.elements()) out += "[" + shape_of(element) + "]";
-    for (const JsonMember& member : value.members()) out += "{" + std::string(member.key) + ":" + shape_of(member.value) + "}";
+    for (const JsonMember& member : value.members()) {
+        out += "{" + std::string(member.key) + ":" + shape_of(member.value) + "}";
+    }
     return out;
 }
 
@@ -148,7 +150,8 @@ TEST(JsonValueLayout, ACopyOutlivesTheDocumentItCameFrom) {
 TEST(JsonValueLayout, BigContainersNextToOthersReadWhole) {
     std::string numbers;
     for (int i = 0; i < 20000; ++i) numbers += (i > 0 ? "," : "") + std::to_string(i);
-    const std::string json = "{\"a\":[[" + numbers + "],[1,2]],\"b\":[" + numbers + "],\"c\":{\"d\":[" + numbers + "]}}";
+    const std::string json =
+        "{\"a\":[[" + numbers + "],[1,2]],\"b\":[" + numbers + "],\"c\":{\"d\":[" + numbers + "]}}";
     const JsonValue value = parse_json_object(java::utf8_to_utf16(json));
     const JsonValue& a = *json_object_get(value, "a");
     ASSERT_EQ(a.elements().size(), 2u);
