@@ -1,6 +1,7 @@
 // The UTF-8 readers against the UTF-16 ones as the oracle: for every text,
 // the same value or the same failure sentence, detail and position.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <bit>
 #include <cstdint>
@@ -89,6 +90,44 @@ TEST(JsonUtf8Reader, ReadsLikeTheUtf16ReaderOnChosenTexts) {
         "0x10", "[0x10]", "123456789012345678901234567890", "0.1000000000000000055511151231257827",
     };
     for (const std::string& text : texts) expect_same_reading(text);
+}
+
+TEST(JsonUtf8Reader, RefusesTheSameNestingDepth) {
+    for (const std::size_t depth : {1024u, 1025u, 1026u}) {
+        expect_same_reading(std::string(depth, '[') + std::string(depth, ']'));
+        expect_same_reading("[\"\xF0\x9F\x98\x80\"," + std::string(depth, '[') + "1" + std::string(depth, ']') + "]");
+        std::string objects;
+        for (std::size_t i = 0; i < depth; ++i) objects += "{\"\xC3\xA9\":";
+        expect_same_reading(objects);
+    }
+}
+
+// The deepest legal document must read on a worker thread with a modest
+// stack, as with the UTF-16 reader.
+TEST(JsonUtf8Reader, DeepestDocumentFitsASmallStack) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t kWorkerStack = 8 * 1024 * 1024;
+#else
+    constexpr std::size_t kWorkerStack = 256 * 1024;
+#endif
+    static const std::string deepest = std::string(1025, '[') + std::string(1025, ']');
+    static bool read_ok = false;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, kWorkerStack);
+    pthread_t thread;
+    const auto body = [](void*) -> void* {
+        try {
+            read_ok = parse_json_utf8(deepest).kind() == JsonKind::array;
+        } catch (...) {
+            read_ok = false;
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, nullptr), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_TRUE(read_ok);
 }
 
 // Random texts built from the pieces where the two encodings differ.
