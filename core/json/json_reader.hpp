@@ -1,10 +1,10 @@
 // Reads JSON text, given as UTF-16 units or as well-formed UTF-8 bytes, into a
-// JsonValue. Differences from
-// RFC 8259: Java whitespace between tokens, raw control characters allowed in
-// strings, a sign allowed in a \u escape, Unicode digits scanned in numbers
-// (and then refused by the number rules), nesting limited to depth 1024, and a
-// repeated key replacing the earlier value in the earlier place. Failures
-// throw JsonParseError with positions counted in UTF-16 units from 0.
+// JsonValue. Differences from RFC 8259: Java whitespace between tokens, raw
+// control characters allowed in strings, a sign allowed in a \u escape,
+// Unicode digits scanned in numbers (and then refused by the number rules),
+// nesting limited to depth 1024, and a repeated key replacing the earlier
+// value in the earlier place. Failures throw JsonParseError with positions
+// counted in UTF-16 units from 0.
 #pragma once
 
 #include <cstdint>
