@@ -20,8 +20,8 @@ void write_event(std::string& out, const JsonValue& event) {
     open_member(out, "fields");
     out += '{';
     const JsonValue* fields = json_object_get(event, "fields");
-    if (fields != nullptr && fields->kind == JsonKind::object) {
-        for (const JsonMember& field : fields->members) {
+    if (fields != nullptr && fields->kind() == JsonKind::object) {
+        for (const JsonMember& field : fields->members()) {
             open_member(out, field.key);
             json_append_string(out, json_to_display_text(field.value));
         }
@@ -30,7 +30,7 @@ void write_event(std::string& out, const JsonValue& event) {
 }
 
 bool is_listed_event(const JsonValue& element) {
-    if (element.kind != JsonKind::object) return false;
+    if (element.kind() != JsonKind::object) return false;
     if (!json_text_of(json_object_get(element, "kind"))) return false;
     const auto time = json_text_of(json_object_get(element, "time"));
     return time && java::parse_instant(*time).has_value();
@@ -99,15 +99,14 @@ bool is_blank_answer(std::string_view body) {
 // not strict UTF-8 or not JSON.
 std::optional<JsonValue> read_answer_body(std::string_view body) {
     if (is_blank_answer(body)) return JsonValue{};
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(body, units)) return std::nullopt;
+    if (!java::utf8_is_well_formed(body)) return std::nullopt;
     JsonValue value;
     try {
-        value = parse_json(units);
+        value = parse_json_utf8(body);
     } catch (const JsonParseError&) {
         return std::nullopt;
     }
-    if (value.kind != JsonKind::object) return JsonValue{};
+    if (value.kind() != JsonKind::object) return JsonValue{};
     return value;
 }
 

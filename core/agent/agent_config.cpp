@@ -35,25 +35,24 @@ bool is_header_safe(std::string_view token) {
 }  // namespace
 
 std::optional<AgentConfig> read_agent_config(std::string_view bytes) {
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) return std::nullopt;
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
     JsonValue config;
     try {
-        config = parse_json_object(units);
+        config = parse_json_object_utf8(bytes);
     } catch (const JsonParseError&) {
         return std::nullopt;
     }
     AgentConfig usable;
     const JsonValue* port = json_object_get(config, "listenPort");
-    if (port != nullptr && port->kind == JsonKind::number) {
-        const auto chosen = port_of(port->number);
+    if (port != nullptr && port->kind() == JsonKind::number) {
+        const auto chosen = port_of(port->number());
         if (!chosen) return std::nullopt;
         usable.port = *chosen;
     }
     const JsonValue* token = json_object_get(config, "token");
-    if (token == nullptr || token->kind != JsonKind::string) return std::nullopt;
-    if (java::is_blank(token->text) || !is_header_safe(token->text)) return std::nullopt;
-    usable.token = token->text;
+    if (token == nullptr || token->kind() != JsonKind::string) return std::nullopt;
+    if (java::is_blank(token->text()) || !is_header_safe(token->text())) return std::nullopt;
+    usable.token = token->text();
     return usable;
 }
 

@@ -35,8 +35,8 @@ void write_last_backup(std::string& out, const JsonValue* backup) {
     write_instant(out, "made_at", member_of(backup, "madeAt"));
     open_member(out, "bytes");
     const JsonValue* bytes = member_of(backup, "bytes");
-    const bool number = bytes != nullptr && bytes->kind == JsonKind::number;
-    out += std::to_string(number ? java::double_to_long(bytes->number) : std::int64_t{0});
+    const bool number = bytes != nullptr && bytes->kind() == JsonKind::number;
+    out += std::to_string(number ? java::double_to_long(bytes->number()) : std::int64_t{0});
     out += '}';
 }
 
@@ -48,7 +48,7 @@ void write_object_list(std::string& out, std::string_view key, const JsonValue* 
     out += '[';
     bool first = true;
     for (const JsonValue& element : json_elements_of(list)) {
-        if (element.kind != JsonKind::object) continue;
+        if (element.kind() != JsonKind::object) continue;
         if (!first) out += ',';
         first = false;
         out += '{';
@@ -70,10 +70,10 @@ void write_whitelist(std::string& out, const JsonValue* sync) {
     out += '[';
     bool first = true;
     for (const JsonValue& element : json_elements_of(member_of(sync, "lastAdded"))) {
-        if (element.kind != JsonKind::string) continue;
+        if (element.kind() != JsonKind::string) continue;
         if (!first) out += ',';
         first = false;
-        json_append_string(out, element.text);
+        json_append_string(out, element.text());
     }
     out += ']';
     write_text_or_null(out, "last_error", member_of(sync, "lastError"));
@@ -87,11 +87,11 @@ void write_creature(std::string& out, const JsonValue& creature) {
     open_member(out, "names");
     out += '{';
     const JsonValue* names = json_object_get(creature, "names");
-    if (names != nullptr && names->kind == JsonKind::object) {
-        for (const JsonMember& member : names->members) {
-            if (member.value.kind != JsonKind::string) continue;
+    if (names != nullptr && names->kind() == JsonKind::object) {
+        for (const JsonMember& member : names->members()) {
+            if (member.value.kind() != JsonKind::string) continue;
             open_member(out, member.key);
-            json_append_string(out, member.value.text);
+            json_append_string(out, member.value.text());
         }
     }
     out += '}';
@@ -141,8 +141,8 @@ void write_view_distance(std::string& out, const JsonValue& view) {
 }
 
 bool has_member_named(const JsonValue* object, std::string_view key) {
-    if (object == nullptr || object->kind != JsonKind::object) return false;
-    for (const JsonMember& member : object->members) {
+    if (object == nullptr || object->kind() != JsonKind::object) return false;
+    for (const JsonMember& member : object->members()) {
         if (member.key == key) return true;
     }
     return false;

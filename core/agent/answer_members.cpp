@@ -13,27 +13,22 @@ const JsonValue& shared_json_null() {
     return null_value;
 }
 
-const std::vector<JsonValue>& shared_empty_elements() {
-    static const std::vector<JsonValue> empty;
-    return empty;
-}
-
 const JsonValue* member_of(const JsonValue* object, std::string_view key) {
     return json_object_get(object == nullptr ? shared_json_null() : *object, key);
 }
 
 std::optional<std::string_view> json_text_of(const JsonValue* value) {
-    if (value == nullptr || value->kind != JsonKind::string) return std::nullopt;
-    return std::string_view(value->text);
+    if (value == nullptr || value->kind() != JsonKind::string) return std::nullopt;
+    return std::string_view(value->text());
 }
 
-const std::vector<JsonValue>& json_elements_of(const JsonValue* value) {
-    if (value == nullptr || value->kind != JsonKind::array) return shared_empty_elements();
-    return value->elements;
+std::span<const JsonValue> json_elements_of(const JsonValue* value) {
+    if (value == nullptr) return {};
+    return value->elements();
 }
 
 bool is_filled_object(const JsonValue* value) {
-    return value != nullptr && value->kind == JsonKind::object && !value->members.empty();
+    return value != nullptr && value->kind() == JsonKind::object && !value->members().empty();
 }
 
 std::int32_t java_int_cast(double x) noexcept {
@@ -69,32 +64,32 @@ void write_text_or(std::string& out, std::string_view key, const JsonValue* valu
 
 void write_bool(std::string& out, std::string_view key, const JsonValue* value, bool fallback) {
     open_member(out, key);
-    const bool flag = value != nullptr && value->kind == JsonKind::boolean ? value->boolean : fallback;
+    const bool flag = value != nullptr && value->kind() == JsonKind::boolean ? value->boolean() : fallback;
     out += flag ? "true" : "false";
 }
 
 void write_bool_or_null(std::string& out, std::string_view key, const JsonValue* value) {
     open_member(out, key);
-    if (value == nullptr || value->kind != JsonKind::boolean) {
+    if (value == nullptr || value->kind() != JsonKind::boolean) {
         out += "null";
     } else {
-        out += value->boolean ? "true" : "false";
+        out += value->boolean() ? "true" : "false";
     }
 }
 
 void write_int(std::string& out, std::string_view key, const JsonValue* value,
                std::int32_t fallback) {
     open_member(out, key);
-    const bool number = value != nullptr && value->kind == JsonKind::number;
-    out += std::to_string(number ? java_int_cast(value->number) : fallback);
+    const bool number = value != nullptr && value->kind() == JsonKind::number;
+    out += std::to_string(number ? java_int_cast(value->number()) : fallback);
 }
 
 void write_int_or_null(std::string& out, std::string_view key, const JsonValue* value) {
     open_member(out, key);
-    if (value == nullptr || value->kind != JsonKind::number) {
+    if (value == nullptr || value->kind() != JsonKind::number) {
         out += "null";
     } else {
-        out += std::to_string(java_int_cast(value->number));
+        out += std::to_string(java_int_cast(value->number()));
     }
 }
 

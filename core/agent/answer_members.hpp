@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,6 @@ namespace tarven {
 // One JSON null value for the whole process: a missing object is read
 // through it, so every lookup in it finds nothing.
 const JsonValue& shared_json_null();
-// One empty element list for a missing or non-array member.
-const std::vector<JsonValue>& shared_empty_elements();
 
 // The member `key` of `object` (nullptr when absent or null, or when
 // `object` is no object).
@@ -27,8 +26,8 @@ const JsonValue* member_of(const JsonValue* object, std::string_view key);
 
 // The text of a string value, else none.
 std::optional<std::string_view> json_text_of(const JsonValue* value);
-// The elements of an array value, else the shared empty list.
-const std::vector<JsonValue>& json_elements_of(const JsonValue* value);
+// The elements of an array value, else none.
+std::span<const JsonValue> json_elements_of(const JsonValue* value);
 // True for an object value with at least one member.
 bool is_filled_object(const JsonValue* value);
 

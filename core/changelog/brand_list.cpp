@@ -20,14 +20,14 @@ bool is_lowercase_word(std::string_view id) {
 
 void check_schema(const JsonValue& document) {
     const JsonValue* schema = json_object_get(document, "schema");
-    if (schema == nullptr || schema->kind != JsonKind::number || schema->number != 1.0) {
+    if (schema == nullptr || schema->kind() != JsonKind::number || schema->number() != 1.0) {
         throw ChangelogError("The changelog brand list declares schema " + json_to_display_text(schema) +
                              "; this Pelmont Store reads schema 1.");
     }
 }
 
 ChangelogBrand read_brand(const JsonValue& entry, const std::vector<ChangelogBrand>& earlier) {
-    if (entry.kind != JsonKind::object) {
+    if (entry.kind() != JsonKind::object) {
         throw ChangelogError("The changelog brand list has an entry that is not an object.");
     }
     ChangelogBrand brand{java::trim(string_member(entry, "id")), java::trim(string_member(entry, "name")),
@@ -50,12 +50,12 @@ ChangelogBrandList parse_brand_list(std::string_view bytes) {
     const JsonValue document = parse_json_text(bytes, "brand list");
     check_schema(document);
     const JsonValue* entries = json_object_get(document, "brands");
-    if (entries == nullptr || entries->kind != JsonKind::array || entries->elements.empty()) {
+    if (entries == nullptr || entries->kind() != JsonKind::array || entries->elements().empty()) {
         throw ChangelogError("The changelog brand list has no 'brands'.");
     }
     ChangelogBrandList list;
     list.from_index = true;
-    for (const JsonValue& entry : entries->elements) list.brands.push_back(read_brand(entry, list.brands));
+    for (const JsonValue& entry : entries->elements()) list.brands.push_back(read_brand(entry, list.brands));
     list.default_id = java::trim(string_member(document, "default"));
     const bool known = std::any_of(list.brands.begin(), list.brands.end(),
                                    [&](const ChangelogBrand& brand) { return brand.id == list.default_id; });

@@ -10,15 +10,15 @@ void append_display_text(std::string& out, const JsonValue* value) {
         out += "null";
         return;
     }
-    switch (value->kind) {
+    switch (value->kind()) {
         case JsonKind::null: out += "null"; return;
-        case JsonKind::boolean: out += value->boolean ? "true" : "false"; return;
-        case JsonKind::number: out += java::format_double(value->number); return;
-        case JsonKind::string: out += value->text; return;
+        case JsonKind::boolean: out += value->boolean() ? "true" : "false"; return;
+        case JsonKind::number: out += java::format_double(value->number()); return;
+        case JsonKind::string: out += value->text(); return;
         case JsonKind::array: {
             out.push_back('[');
             const char* separator = "";
-            for (const JsonValue& element : value->elements) {
+            for (const JsonValue& element : value->elements()) {
                 out += separator;
                 append_display_text(out, &element);
                 separator = ", ";
@@ -29,7 +29,7 @@ void append_display_text(std::string& out, const JsonValue* value) {
         case JsonKind::object: {
             out.push_back('{');
             const char* separator = "";
-            for (const JsonMember& member : value->members) {
+            for (const JsonMember& member : value->members()) {
                 out += separator;
                 out += member.key;
                 out.push_back('=');

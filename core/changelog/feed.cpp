@@ -12,18 +12,18 @@ namespace {
 template <typename Read>
 void for_each_object_in(const JsonValue& parent, std::string_view name, Read read) {
     const JsonValue* list = json_object_get(parent, name);
-    if (list == nullptr || list->kind != JsonKind::array) return;
-    for (const JsonValue& element : list->elements) {
-        if (element.kind == JsonKind::object) read(element);
+    if (list == nullptr || list->kind() != JsonKind::array) return;
+    for (const JsonValue& element : list->elements()) {
+        if (element.kind() == JsonKind::object) read(element);
     }
 }
 
 std::vector<std::string> read_items(const JsonValue& section) {
     std::vector<std::string> items;
     const JsonValue* list = json_object_get(section, "items");
-    if (list == nullptr || list->kind != JsonKind::array) return items;
-    for (const JsonValue& element : list->elements) {
-        if (element.kind != JsonKind::null) items.push_back(json_to_display_text(element));
+    if (list == nullptr || list->kind() != JsonKind::array) return items;
+    for (const JsonValue& element : list->elements()) {
+        if (element.kind() != JsonKind::null) items.push_back(json_to_display_text(element));
     }
     return items;
 }
@@ -47,7 +47,7 @@ Release read_release(const JsonValue& object) {
 ChangelogFeed parse_feed(std::string_view bytes) {
     const JsonValue document = parse_json_text(bytes, "feed");
     const JsonValue* groups = json_object_get(document, "groups");
-    if (groups == nullptr || groups->kind != JsonKind::array) {
+    if (groups == nullptr || groups->kind() != JsonKind::array) {
         throw ChangelogError("The changelog feed has no 'groups' list.");
     }
     ChangelogFeed feed;

@@ -27,34 +27,34 @@ using Refusal = std::optional<std::string>;  // the sentence when an edit is ref
 // member being set, for the one message that names it.
 Refusal make_node(const std::string& type, const JsonValue* value, const std::string& member_path,
                   editjson::Value& node) {
-    const bool is_number = value != nullptr && value->kind == JsonKind::number;
+    const bool is_number = value != nullptr && value->kind() == JsonKind::number;
     if (type == "int") {
         if (!is_number) {
             return "an int edit needs a number";
         }
-        node = editjson::number_from_int(java::double_to_long(value->number));
+        node = editjson::number_from_int(java::double_to_long(value->number()));
     } else if (type == "double") {
         if (!is_number) {
             return "a double edit needs a number";
         }
         // Infinity has no JSON text: writing it would leave a file that no
         // reader, this one included, could read back.
-        if (!std::isfinite(value->number)) {
+        if (!std::isfinite(value->number())) {
             return "a double edit needs a finite number for " + member_path + "; nothing was changed";
         }
-        node = editjson::number_from_double(value->number);
+        node = editjson::number_from_double(value->number());
     } else if (type == "string") {
-        if (value == nullptr || value->kind != JsonKind::string) {
+        if (value == nullptr || value->kind() != JsonKind::string) {
             return "a string edit needs a string";
         }
         node.kind = Kind::string;
-        node.text = value->text;
+        node.text = std::string(value->text());
     } else if (type == "bool") {
-        if (value == nullptr || value->kind != JsonKind::boolean) {
+        if (value == nullptr || value->kind() != JsonKind::boolean) {
             return "a bool edit needs true or false";
         }
         node.kind = Kind::boolean;
-        node.boolean = value->boolean;
+        node.boolean = value->boolean();
     } else if (type == "null") {
         node.kind = Kind::null;
     } else if (type == "object") {
@@ -72,15 +72,15 @@ Refusal make_node(const std::string& type, const JsonValue* value, const std::st
 Refusal apply_edit(editjson::Value& document, const JsonValue& edit) {
     const JsonValue* op = json_object_get(edit, "op");
     const JsonValue* path = json_object_get(edit, "path");
-    if (edit.kind != JsonKind::object || op == nullptr || op->kind != JsonKind::string || path == nullptr ||
-        path->kind != JsonKind::array || path->elements.empty()) {
+    if (edit.kind() != JsonKind::object || op == nullptr || op->kind() != JsonKind::string || path == nullptr ||
+        path->kind() != JsonKind::array || path->elements().empty()) {
         return "each edit needs an op and a non-empty path array";
     }
-    const auto& names = path->elements;
+    const auto names = path->elements();
     editjson::Value* parent = &document;
     std::string path_text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].kind != JsonKind::string) {
+        if (names[i].kind() != JsonKind::string) {
             return "path entries must be strings";
         }
         if (parent->kind != Kind::object) {
@@ -90,28 +90,28 @@ Refusal apply_edit(editjson::Value& document, const JsonValue& edit) {
             break;
         }
         path_text += '/';
-        path_text += names[i].text;
-        editjson::Value* next = editjson::find_member(*parent, names[i].text);
+        path_text += names[i].text();
+        editjson::Value* next = editjson::find_member(*parent, names[i].text());
         if (next == nullptr || next->kind != Kind::object) {
             return "no object at " + path_text;
         }
         parent = next;
     }
-    const std::string& name = names.back().text;
+    const std::string name(names.back().text());
 
-    if (op->text == "remove") {
+    if (op->text() == "remove") {
         editjson::remove_member(*parent, name);
         return std::nullopt;
     }
-    if (op->text != "set") {
+    if (op->text() != "set") {
         return "op must be set or remove";
     }
     const JsonValue* type = json_object_get(edit, "type");
-    if (type == nullptr || type->kind != JsonKind::string) {
+    if (type == nullptr || type->kind() != JsonKind::string) {
         return "a set edit needs a type";
     }
     editjson::Value node;
-    if (Refusal refusal = make_node(type->text, json_object_get(edit, "value"), path_text + '/' + name, node)) {
+    if (Refusal refusal = make_node(std::string(type->text()), json_object_get(edit, "value"), path_text + '/' + name, node)) {
         return refusal;
     }
     editjson::set_member(*parent, name, std::move(node));
@@ -146,19 +146,20 @@ int apply_json_edits(const char* json, std::uint64_t json_length, const char* ed
         return refuse(TARVEN_E_PARSE, failure.what());
     }
 
-    if (!java::utf8_to_utf16_strict(bytes_of(edits_json, edits_json_length), units)) {
+    const std::string_view edits_bytes = bytes_of(edits_json, edits_json_length);
+    if (!java::utf8_is_well_formed(edits_bytes)) {
         return refuse(TARVEN_E_ENCODING, "edits_json is not valid UTF-8");
     }
     JsonValue edits;
     try {
-        edits = parse_json(units);
+        edits = parse_json_utf8(edits_bytes);
     } catch (const JsonParseError& failure) {
         return refuse(TARVEN_E_INVALID_ARGUMENT, std::string("edits_json is not valid JSON: ") + failure.what());
     }
-    if (edits.kind != JsonKind::array) {
+    if (edits.kind() != JsonKind::array) {
         return refuse(TARVEN_E_INVALID_ARGUMENT, "edits_json must be an array");
     }
-    for (const JsonValue& edit : edits.elements) {
+    for (const JsonValue& edit : edits.elements()) {
         if (Refusal refusal = apply_edit(document, edit)) {
             return refuse(TARVEN_E_INVALID_ARGUMENT, *refusal);
         }

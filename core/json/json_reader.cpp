@@ -1,85 +1,45 @@
 #include "json/json_reader.hpp"
 
-#include <cstring>
+#include <charconv>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
-#include "text/java_chars.hpp"
+#include "json/json_child_stack.hpp"
+#include "json/json_string_reader.hpp"
+#include "json/json_units.hpp"
 #include "text/number_text.hpp"
 #include "text/utf.hpp"
 
 namespace tarven {
 namespace {
 
-bool at_end(const JsonCursor& c) { return c.pos >= c.count; }
+using namespace json_detail;
 
-char16_t peek(const JsonCursor& c) { return c.units[c.pos]; }
-
-std::u16string_view slice(const JsonCursor& c, std::uint64_t from, std::uint64_t to) {
-    return {c.units + from, static_cast<std::size_t>(to - from)};
-}
-
-std::string quote_unit(char16_t unit) { return java::utf16_to_utf8(std::u16string_view(&unit, 1)); }
-
-// Failures are built out of line so that the recursive readers keep small
-// stack frames: the deepest legal document recurses over a thousand times.
-[[noreturn, gnu::noinline, gnu::cold]] void fail_at(const char* what, std::uint64_t position) {
-    throw_json_parse_error(std::string(what) + " at " + json_position_text(position));
-}
-
-[[noreturn, gnu::noinline, gnu::cold]] void fail_with_unit(const char* before, char16_t unit, const char* after,
-                                                           std::uint64_t position) {
-    throw_json_parse_error(before + quote_unit(unit) + after + " at " + json_position_text(position));
-}
-
-[[noreturn, gnu::noinline, gnu::cold]] void fail_end_of_input() {
-    throw_json_parse_error("Unexpected end of input");
-}
-
-void skip_whitespace(JsonCursor& c) {
-    while (c.pos < c.count) {
-        const char16_t u = c.units[c.pos];
-        if (u == u' ' || u == u'\n' || u == u'\r' || u == u'\t') {
-            ++c.pos;
-        } else if ((u < 0x20 || u >= 0x1680) && java::is_whitespace(u)) {
-            ++c.pos;
+// The scanned number text as UTF-8: the bytes themselves, `ascii` holding
+// narrowed ASCII units, or `converted` holding the units' encoding.
+std::string_view number_text(const JsonCursor& c, std::uint64_t begin, std::string& converted, char (&ascii)[64]) {
+    const std::u16string_view scanned = slice(c, begin, c.pos);
+    bool all_ascii = scanned.size() <= sizeof ascii;
+    for (std::size_t i = 0; all_ascii && i < scanned.size(); ++i) {
+        if (scanned[i] >= 0x80) {
+            all_ascii = false;
         } else {
-            return;
+            ascii[i] = static_cast<char>(scanned[i]);
         }
     }
+    if (all_ascii) return {ascii, scanned.size()};
+    converted = java::utf16_to_utf8(scanned);
+    return converted;
 }
 
-// Skips whitespace and fails when nothing follows.
-char16_t next_token(JsonCursor& c) {
-    skip_whitespace(c);
-    if (at_end(c)) fail_end_of_input();
-    return peek(c);
+std::string_view number_text(const Utf8Cursor& c, std::uint64_t begin, std::string&, char (&)[64]) {
+    return {reinterpret_cast<const char*>(c.units + begin), static_cast<std::size_t>(c.pos - begin)};
 }
 
-// Skips whole blocks of four units that hold neither '"' nor '\\', testing
-// the four 16-bit lanes of a 64-bit word at once.
-std::uint64_t skip_plain_units(const char16_t* units, std::uint64_t p, std::uint64_t count) {
-    constexpr std::uint64_t kOnes = 0x0001000100010001u;
-    constexpr std::uint64_t kHighs = 0x8000800080008000u;
-    const auto has_zero_lane = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-    while (count - p >= 4) {
-        std::uint64_t block = 0;
-        std::memcpy(&block, units + p, sizeof block);
-        if (has_zero_lane(block ^ (kOnes * u'"')) != 0 || has_zero_lane(block ^ (kOnes * u'\\')) != 0) break;
-        p += 4;
-    }
-    return p;
-}
-
-bool is_digit_unit(char16_t u) { return (u >= u'0' && u <= u'9') || (u >= 0x80 && java::digit10(u)); }
-
-void skip_digits(JsonCursor& c) {
-    while (!at_end(c) && is_digit_unit(peek(c))) ++c.pos;
-}
-
-[[gnu::noinline]] double read_number(JsonCursor& c) {
+template <typename Cursor>
+[[gnu::noinline]] double read_number(Cursor& c) {
     const std::uint64_t begin = c.pos;
     if (peek(c) == u'-') ++c.pos;
     skip_digits(c);
@@ -92,89 +52,61 @@ void skip_digits(JsonCursor& c) {
         if (!at_end(c) && (peek(c) == u'+' || peek(c) == u'-')) ++c.pos;
         skip_digits(c);
     }
-    const std::u16string_view scanned = slice(c, begin, c.pos);
-
-    // Number texts are short and ASCII; spare the general conversion then.
     char ascii[64];
     std::string converted;
-    std::string_view text;
-    bool all_ascii = scanned.size() <= sizeof ascii;
-    for (std::size_t i = 0; all_ascii && i < scanned.size(); ++i) {
-        if (scanned[i] >= 0x80) {
-            all_ascii = false;
-        } else {
-            ascii[i] = static_cast<char>(scanned[i]);
-        }
-    }
+    const std::string_view text = number_text(c, begin, converted, ascii);
+    bool all_ascii = true;
+    for (const char ch : text) all_ascii = all_ascii && static_cast<unsigned char>(ch) < 0x80;
     if (all_ascii) {
-        text = std::string_view(ascii, scanned.size());
-    } else {
-        converted = java::utf16_to_utf8(scanned);
-        text = converted;
+        // The common case: the library's correctly rounded conversion gives
+        // the same double; anything it refuses or finds out of range takes
+        // the general rules below.
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc{} && end == text.data() + text.size()) return value;
     }
     const auto number = java::parse_double(text);
     if (!number) throw_json_parse_error("Invalid number literal '" + std::string(text) + "'");
     return *number;
 }
 
-// The unit of a \u escape whose four units start at the cursor; Java's
-// Integer.parseInt(text, 16) rules, a sign included.
-char16_t read_unit_escape(JsonCursor& c) {
-    if (c.count - c.pos < 4) throw_json_parse_error("Truncated unicode escape");
-    const std::uint64_t first = c.pos;
-    const std::u16string_view four = slice(c, first, first + 4);
-    std::size_t i = 0;
-    bool negative = false;
-    if (four[0] == u'+' || four[0] == u'-') {
-        negative = four[0] == u'-';
-        i = 1;
-    }
-    std::int32_t value = 0;
-    for (; i < 4; ++i) {
-        const int digit = java::digit16(four[i]);
-        if (digit < 0) {
-            throw JsonParseError("Invalid unicode escape at " + json_position_text(first),
-                                 "For input string: \"" + java::utf16_to_utf8(four) + "\" under radix 16");
-        }
-        value = value * 16 + digit;
-    }
-    c.pos += 4;
-    if (negative) value = -value;
-    return static_cast<char16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu);
+// Children of the containers being read wait here until their closing
+// bracket, which then moves them into one block of exactly their number.
+// The stacks are reused across the whole document.
+struct ReadStacks {
+    json_detail::ChildStack<JsonValue> values;
+    json_detail::ChildStack<JsonMember> members;
+    std::string text;  // the string being read, as UTF-8 (see read_string)
+};
+
+template <typename Cursor>
+std::string_view read_string_view(Cursor& cursor, std::string& buffer) {
+    const std::size_t length = read_string(cursor, buffer);
+    return {buffer.data(), length};
 }
 
-char16_t escaped_unit(char16_t u) {
-    switch (u) {
-        case u'"': return u'"';
-        case u'\\': return u'\\';
-        case u'/': return u'/';
-        case u'b': return 0x08;
-        case u'f': return 0x0C;
-        case u'n': return 0x0A;
-        case u'r': return 0x0D;
-        case u't': return 0x09;
-        default: return 0;
-    }
-}
+template <typename Cursor>
+void read_value(Cursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& out);
 
-void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out);
-
-[[gnu::noinline]] void read_array(JsonCursor& c, std::int32_t depth, JsonValue& array) {
+template <typename Cursor>
+[[gnu::noinline]] void read_array(Cursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& array) {
     ++c.pos;  // '['
-    array.kind = JsonKind::array;
     if (next_token(c) == u']') {
         ++c.pos;
+        array = JsonValue::make_array();
         return;
     }
-    array.elements.reserve(4);
+    const std::size_t base = stacks.values.size();
     while (true) {
-        // Read straight into the new element: no value travels through the frame.
-        read_value(c, depth + 1, array.elements.emplace_back());
+        JsonValue element;
+        read_value(c, depth + 1, stacks, element);
+        stacks.values.push(std::move(element));
         const char16_t after = next_token(c);
         ++c.pos;
-        if (after == u']') return;
-        if (after != u',') fail_at("Expected ',' or ']'", c.pos - 1);
+        if (after == u']') break;
+        if (after != u',') fail_at("Expected ',' or ']'", c, c.pos - 1);
     }
+    array = JsonValue::adopt_block(JsonKind::array, stacks.values.take_block(base));
 }
 
 // Repeated keys are found by scanning while an object is small and through a
@@ -185,9 +117,9 @@ public:
 
     // Position of the last member's key among the members before it, or the
     // last member's own position when the key is new.
-    std::size_t find_last_key(const std::vector<JsonMember>& members) {
+    std::size_t find_last_key(std::span<const JsonMember> members) {
         const std::size_t earlier = members.size() - 1;
-        const std::string& key = members.back().key;
+        const std::string_view key = members.back().key;
         if (earlier <= kScanLimit) {
             for (std::size_t i = 0; i < earlier; ++i) {
                 if (members[i].key == key) return i;
@@ -196,9 +128,9 @@ public:
         }
         if (!index_) {
             index_ = std::make_unique<std::unordered_map<std::string, std::size_t>>();
-            for (std::size_t i = 0; i < earlier; ++i) index_->emplace(members[i].key, i);
+            for (std::size_t i = 0; i < earlier; ++i) index_->emplace(std::string(members[i].key), i);
         }
-        const auto [it, added] = index_->emplace(key, earlier);
+        const auto [it, added] = index_->emplace(std::string(key), earlier);
         return added ? earlier : it->second;
     }
 
@@ -207,142 +139,112 @@ private:
     std::unique_ptr<std::unordered_map<std::string, std::size_t>> index_;
 };
 
-[[gnu::noinline]] void read_object(JsonCursor& c, std::int32_t depth, JsonValue& object) {
+template <typename Cursor>
+[[gnu::noinline]] void read_object(Cursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& object) {
     ++c.pos;  // '{'
-    object.kind = JsonKind::object;
     if (next_token(c) == u'}') {
         ++c.pos;
+        object = JsonValue::make_object();
         return;
     }
+    const std::size_t base = stacks.members.size();
     MemberIndex index;
-    auto& members = object.members;
-    members.reserve(4);  // most objects are small: spare their first regrowths
     while (true) {
-        if (next_token(c) != u'"') fail_at("Expected string key", c.pos);
-        JsonMember& member = members.emplace_back();
-        member.key = parse_json_string(c);
+        if (next_token(c) != u'"') fail_at("Expected string key", c, c.pos);
+        JsonMember member{JsonKey(read_string_view(c, stacks.text)), JsonValue()};
         skip_whitespace(c);
-        c.expect(u':');
-        read_value(c, depth + 1, member.value);
+        expect_unit(c, u':');
+        read_value(c, depth + 1, stacks, member.value);
+        stacks.members.push(std::move(member));
+        const auto members = stacks.members.items().subspan(base);
         const std::size_t at = index.find_last_key(members);
         if (at + 1 < members.size()) {
-            members[at].value = std::move(member.value);
-            members.pop_back();
+            members[at].value = std::move(members.back().value);
+            stacks.members.pop();
         }
         const char16_t after = next_token(c);
         ++c.pos;
-        if (after == u'}') return;
-        if (after != u',') fail_at("Expected ',' or '}'", c.pos - 1);
+        if (after == u'}') break;
+        if (after != u',') fail_at("Expected ',' or '}'", c, c.pos - 1);
     }
+    object = JsonValue::adopt_block(JsonKind::object, stacks.members.take_block(base));
 }
 
-[[gnu::noinline]] void read_literal(JsonCursor& c, const char* literal, std::size_t length, JsonValue& out) {
-    c.expect_literal(literal, length);
-    if (literal[0] != 'n') {
-        out.kind = JsonKind::boolean;
-        out.boolean = literal[0] == 't';
-    }
+template <typename Cursor>
+[[gnu::noinline]] void read_literal(Cursor& c, const char* literal, std::size_t length, JsonValue& out) {
+    expect_literal_text(c, literal, length);
+    if (literal[0] != 'n') out = JsonValue::make_boolean(literal[0] == 't');
 }
 
-void read_value(JsonCursor& c, std::int32_t depth, JsonValue& out) {
-    if (depth > kJsonMaxDepth) fail_at("Nesting is too deep", c.pos);
+template <typename Cursor>
+void read_value(Cursor& c, std::int32_t depth, ReadStacks& stacks, JsonValue& out) {
+    if (depth > kJsonMaxDepth) fail_at("Nesting is too deep", c, c.pos);
     const char16_t first = next_token(c);
     switch (first) {
         case u'"':
-            out.kind = JsonKind::string;
-            out.text = parse_json_string(c);
+            out = JsonValue::make_string(read_string_view(c, stacks.text));
             return;
-        case u'[': return read_array(c, depth, out);
-        case u'{': return read_object(c, depth, out);
+        case u'[': return read_array(c, depth, stacks, out);
+        case u'{': return read_object(c, depth, stacks, out);
         case u't': return read_literal(c, "true", 4, out);
         case u'f': return read_literal(c, "false", 5, out);
         case u'n': return read_literal(c, "null", 4, out);
         default:
-            if (first == u'-' || is_digit_unit(first)) {
-                out.kind = JsonKind::number;
-                out.number = read_number(c);
+            if (first == u'-' || digit_width(c) != 0) {
+                out = JsonValue::make_number(read_number(c));
                 return;
             }
-            fail_with_unit("Unexpected character '", first, "'", c.pos);
+            fail_with_unit("Unexpected character '", first_unit(c), "'", c, c.pos);
     }
 }
 
-JsonValue parse_whole(std::u16string_view units) {
-    JsonCursor cursor{units.size(), units.data(), 0};
+template <typename Cursor>
+JsonValue parse_whole(Cursor cursor) {
     skip_whitespace(cursor);
+    ReadStacks stacks;
     JsonValue value;
-    read_value(cursor, 0, value);
+    read_value(cursor, 0, stacks, value);
     skip_whitespace(cursor);
-    if (!at_end(cursor)) fail_at("Unexpected trailing content", cursor.pos);
+    if (!at_end(cursor)) fail_at("Unexpected trailing content", cursor, cursor.pos);
+    return value;
+}
+
+JsonValue require_object(JsonValue value) {
+    if (value.kind() != JsonKind::object) throw_json_parse_error("Expected a JSON object at the top level");
     return value;
 }
 
 }  // namespace
 
-void JsonCursor::expect(char16_t unit) {
-    if (pos < count && units[pos] == unit) {
-        ++pos;
-        return;
-    }
-    fail_with_unit("Expected '", unit, "'", pos);
-}
+void JsonCursor::expect(char16_t unit) { expect_unit(*this, unit); }
 
 void JsonCursor::expect_literal(const char* literal, std::size_t length) {
-    bool matches = count - pos >= length;
-    for (std::size_t i = 0; matches && i < length; ++i) matches = units[pos + i] == static_cast<char16_t>(literal[i]);
-    if (!matches) fail_at(("Expected literal '" + std::string(literal, length) + "'").c_str(), pos);
-    pos += length;
+    expect_literal_text(*this, literal, length);
 }
 
 JsonValue parse_json_object(std::u16string_view units) {
-    JsonValue value = parse_whole(units);
-    if (value.kind != JsonKind::object) throw_json_parse_error("Expected a JSON object at the top level");
-    return value;
+    return require_object(parse_whole(JsonCursor{units.size(), units.data(), 0}));
 }
 
-JsonValue parse_json(std::u16string_view units) { return parse_whole(units); }
+JsonValue parse_json(std::u16string_view units) { return parse_whole(JsonCursor{units.size(), units.data(), 0}); }
+
+JsonValue parse_json_object_utf8(std::string_view bytes) { return require_object(parse_json_utf8(bytes)); }
+
+JsonValue parse_json_utf8(std::string_view bytes) {
+    return parse_whole(Utf8Cursor{bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()), 0});
+}
 
 JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth) {
+    ReadStacks stacks;
     JsonValue value;
-    read_value(cursor, depth, value);
+    read_value(cursor, depth, stacks, value);
     return value;
 }
 
 std::string parse_json_string(JsonCursor& cursor) {
-    cursor.expect(u'"');
-    // Plain runs are copied as they are; units are converted to UTF-8 once,
-    // at the closing quote, so that an escaped surrogate pair joins up.
-    std::u16string collected;
-    std::uint64_t run_begin = cursor.pos;
-    while (true) {
-        std::uint64_t p = cursor.pos;
-        const char16_t* const units = cursor.units;
-        const std::uint64_t count = cursor.count;
-        p = skip_plain_units(units, p, count);
-        while (p < count && units[p] != u'"' && units[p] != u'\\') ++p;
-        cursor.pos = p;
-        if (at_end(cursor)) throw_json_parse_error("Unterminated string");
-        if (peek(cursor) == u'"') {
-            const std::u16string_view tail = slice(cursor, run_begin, cursor.pos);
-            ++cursor.pos;
-            if (collected.empty()) return java::utf16_to_utf8(tail);
-            collected += tail;
-            return java::utf16_to_utf8(collected);
-        }
-        collected += slice(cursor, run_begin, cursor.pos);
-        ++cursor.pos;  // the backslash
-        if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
-        const char16_t kind = peek(cursor);
-        ++cursor.pos;
-        if (kind == u'u') {
-            collected.push_back(read_unit_escape(cursor));
-        } else {
-            const char16_t unit = escaped_unit(kind);
-            if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
-            collected.push_back(unit);
-        }
-        run_begin = cursor.pos;
-    }
+    std::string text;
+    text.resize(read_string(cursor, text));
+    return text;
 }
 
 }  // namespace tarven

@@ -1,9 +1,10 @@
-// Reads JSON text, given as UTF-16 units, into a JsonValue. Differences from
-// RFC 8259: Java whitespace between tokens, raw control characters allowed in
-// strings, a sign allowed in a \u escape, Unicode digits scanned in numbers
-// (and then refused by the number rules), nesting limited to depth 1024, and a
-// repeated key replacing the earlier value in the earlier place. Failures
-// throw JsonParseError with positions counted in UTF-16 units from 0.
+// Reads JSON text, given as UTF-16 units or as well-formed UTF-8 bytes, into a
+// JsonValue. Differences from RFC 8259: Java whitespace between tokens, raw
+// control characters allowed in strings, a sign allowed in a \u escape,
+// Unicode digits scanned in numbers (and then refused by the number rules),
+// nesting limited to depth 1024, and a repeated key replacing the earlier
+// value in the earlier place. Failures throw JsonParseError with positions
+// counted in UTF-16 units from 0.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,13 @@ JsonValue parse_json_object(std::u16string_view units);
 
 // A whole text holding one JSON value of any kind.
 JsonValue parse_json(std::u16string_view units);
+
+// The same two readers over UTF-8 bytes, which must be well-formed (see
+// java::utf8_is_well_formed): what they accept, give and throw is exactly
+// what the readers above do for the same text decoded to UTF-16, positions
+// included, without holding the text twice.
+JsonValue parse_json_object_utf8(std::string_view bytes);
+JsonValue parse_json_utf8(std::string_view bytes);
 
 // One value at the cursor, with its leading whitespace; the cursor ends after it.
 JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth);

@@ -15,24 +15,24 @@ namespace {
 
 // The document's top-level object, or none when the bytes do not hold one.
 std::optional<JsonValue> read_object(std::string_view bytes) {
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) return std::nullopt;
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
     try {
-        return parse_json_object(units);
+        return parse_json_object_utf8(bytes);
     } catch (const JsonParseError&) {
         return std::nullopt;
     }
 }
 
-const std::string* string_member(const JsonValue& object, std::string_view key) {
+std::optional<std::string_view> string_member(const JsonValue& object, std::string_view key) {
     const JsonValue* value = json_object_get(object, key);
-    return value != nullptr && value->kind == JsonKind::string ? &value->text : nullptr;
+    if (value == nullptr || value->kind() != JsonKind::string) return std::nullopt;
+    return value->text();
 }
 
 std::optional<bool> bool_member(const JsonValue& object, std::string_view key) {
     const JsonValue* value = json_object_get(object, key);
-    if (value == nullptr || value->kind != JsonKind::boolean) return std::nullopt;
-    return value->boolean;
+    if (value == nullptr || value->kind() != JsonKind::boolean) return std::nullopt;
+    return value->boolean();
 }
 
 void take_bool(const JsonValue& object, std::string_view key, bool& target) {
@@ -40,13 +40,13 @@ void take_bool(const JsonValue& object, std::string_view key, bool& target) {
 }
 
 void take_string(const JsonValue& object, std::string_view key, std::string& target) {
-    if (const std::string* value = string_member(object, key)) target = *value;
+    if (const auto value = string_member(object, key)) target = *value;
 }
 
 // A text that only counts when it is not blank.
 void take_non_blank(const JsonValue& object, std::string_view key, std::optional<std::string>& target) {
-    const std::string* value = string_member(object, key);
-    if (value != nullptr && !java::is_blank(*value)) target = *value;
+    const auto value = string_member(object, key);
+    if (value && !java::is_blank(*value)) target = std::string(*value);
 }
 
 bool is_retired_address(std::string_view address) {
@@ -55,8 +55,8 @@ bool is_retired_address(std::string_view address) {
 }
 
 void take_manifest_url(const JsonValue& object, LauncherConfig& config) {
-    const std::string* value = string_member(object, "manifest_url");
-    if (value == nullptr || java::is_blank(*value)) return;
+    const auto value = string_member(object, "manifest_url");
+    if (!value || java::is_blank(*value)) return;
     if (is_retired_address(java::trim(*value))) {
         config.manifest_url = std::string(default_update_address);
         config.manifest_url_migrated = true;
@@ -104,10 +104,10 @@ LauncherConfig config_from_state_json(std::string_view bytes) {
     LauncherConfig config;
     const std::optional<JsonValue> object = read_object(bytes);
     if (!object) return config;
-    if (const std::string* value = string_member(*object, "pack_path")) config.pack_path = *value;
+    if (const auto value = string_member(*object, "pack_path")) config.pack_path = *value;
     take_string(*object, "manifest_url", config.manifest_url);
     take_bool(*object, "auto_update", config.auto_update);
-    if (const std::string* value = string_member(*object, "language")) config.language = *value;
+    if (const auto value = string_member(*object, "language")) config.language = *value;
     take_bool(*object, "island_enabled", config.island_enabled);
     take_server_and_agent(*object, config);
     take_bool(*object, "manifest_url_migrated", config.manifest_url_migrated);

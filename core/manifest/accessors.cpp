@@ -38,7 +38,7 @@ const JsonValue& require_number_member(const JsonValue& object, std::string_view
 std::string require_string(const JsonValue& object, std::string_view path) {
     const JsonValue* member = member_at(object, path);
     if (member == nullptr || !is_string(*member)) throw_missing(path);
-    return member->text;
+    return std::string(member->text());
 }
 
 std::string require_text(const JsonValue& object, std::string_view path) {
@@ -57,7 +57,7 @@ std::string require_sha256(const JsonValue& object, std::string_view path) {
 }
 
 std::int64_t require_size(const JsonValue& object, std::string_view path) {
-    const std::int64_t size = java::double_to_long(require_number_member(object, path).number);
+    const std::int64_t size = java::double_to_long(require_number_member(object, path).number());
     if (size < 0) {
         throw ManifestError("Manifest field " + quote_text(path) + " must not be negative (was " +
                             std::to_string(size) + ")");
@@ -66,7 +66,7 @@ std::int64_t require_size(const JsonValue& object, std::string_view path) {
 }
 
 std::int64_t require_integer(const JsonValue& object, std::string_view path) {
-    const double number = require_number_member(object, path).number;
+    const double number = require_number_member(object, path).number();
     if (!std::isfinite(number) || std::trunc(number) != number) {
         throw ManifestError("Manifest field " + quote_text(path) + " must be a whole number (was " +
                             java::format_double(number) + ")");
@@ -90,13 +90,13 @@ std::optional<std::string> optional_string(const JsonValue& object, std::string_
     if (!is_string(*member)) {
         throw ManifestError("Manifest field " + quote_text(path) + " must be a string when present");
     }
-    return member->text;
+    return std::string(member->text());
 }
 
 std::optional<std::string> optional_text(const JsonValue& object, std::string_view path) {
     const JsonValue* member = member_at(object, path);
-    if (member == nullptr || !is_string(*member) || java::is_blank(member->text)) return std::nullopt;
-    return member->text;
+    if (member == nullptr || !is_string(*member) || java::is_blank(member->text())) return std::nullopt;
+    return std::string(member->text());
 }
 
 }  // namespace tarven

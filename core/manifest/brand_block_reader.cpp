@@ -70,9 +70,9 @@ std::vector<JarEntry> read_jars(const BrandBlockSpec& row, const JsonValue& bloc
         throw ManifestError("Manifest is missing required object field " + quote_text(key + ".jars"));
     }
     std::vector<JarEntry> entries;
-    entries.reserve(jars->members.size());
-    for (const JsonMember& member : jars->members) {
-        const std::string name = key + ".jars." + member.key;
+    entries.reserve(jars->members().size());
+    for (const JsonMember& member : jars->members()) {
+        const std::string name = key + ".jars." + std::string(member.key);
         if (!is_object(member.value)) throw ManifestError("Manifest field " + quote_text(name) + " must be an object");
         WrittenJar jar;
         jar.key = member.key;

@@ -30,14 +30,14 @@ CreatureEntry read_creature_element(const JsonValue& element) {
     CreatureNamePairs names;
     const JsonValue* name_object = json_object_get(element, "name");
     if (name_object != nullptr && is_object(*name_object)) {
-        for (const JsonMember& member : name_object->members) {
-            if (is_string(member.value)) names.emplace_back(member.key, member.value.text);
+        for (const JsonMember& member : name_object->members()) {
+            if (is_string(member.value)) names.emplace_back(member.key, member.value.text());
         }
     }
     const JsonValue* dimension = json_object_get(element, "dimension");
     const std::string_view dimension_text =
-        dimension != nullptr && is_string(*dimension) ? std::string_view(dimension->text) : std::string_view();
-    return make_creature_entry(id->text, names, dimension_text);
+        dimension != nullptr && is_string(*dimension) ? std::string_view(dimension->text()) : std::string_view();
+    return make_creature_entry(id->text(), names, dimension_text);
 }
 
 struct BuiltinCreature {
@@ -91,7 +91,7 @@ std::optional<std::vector<CreatureEntry>> read_manifest_creatures(const JsonValu
         return std::nullopt;
     }
     std::vector<CreatureEntry> entries;
-    for (const JsonValue& element : value.elements) {
+    for (const JsonValue& element : value.elements()) {
         try {
             entries.push_back(read_creature_element(element));
         } catch (const RuleError& failure) {

@@ -11,10 +11,10 @@ namespace {
 
 std::optional<std::string> source_text(const JsonValue& block, std::string_view key) {
     const JsonValue* member = json_object_get(block, key);
-    if (member == nullptr || !manifest_detail::is_string(*member) || java::is_blank(member->text)) {
+    if (member == nullptr || !manifest_detail::is_string(*member) || java::is_blank(member->text())) {
         return std::nullopt;
     }
-    return member->text;
+    return std::string(member->text());
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ FabricApiSource read_fabric_api_source(const JsonValue& block) {
     facts.project_url = source_text(block, "project_url");
     facts.license = source_text(block, "license");
     const JsonValue* hosted = json_object_get(block, "hosted_by_tarven");
-    if (hosted != nullptr && manifest_detail::is_bool(*hosted)) facts.hosted_by_tarven = hosted->boolean;
+    if (hosted != nullptr && manifest_detail::is_bool(*hosted)) facts.hosted_by_tarven = hosted->boolean();
     return facts;
 }
 

@@ -37,10 +37,10 @@ HoldSpan read_hold_span(const JsonValue& value, std::string_view subject_key) {
     if (subject == nullptr || from == nullptr || until == nullptr) {
         throw RuleError(std::string(subject_key) + ", from and until must be strings");
     }
-    const std::optional<java::LocalDate> from_date = parse_date_text(from->text);
-    const std::optional<java::LocalDate> until_date = parse_date_text(until->text);
+    const std::optional<java::LocalDate> from_date = parse_date_text(from->text());
+    const std::optional<java::LocalDate> until_date = parse_date_text(until->text());
     if (!from_date || !until_date) throw RuleError("from and until must be YYYY-MM-DD dates");
-    return {subject->text, *from_date, *until_date};
+    return {std::string(subject->text()), *from_date, *until_date};
 }
 
 void check_span_order(const HoldSpan& span, std::string_view hold) {

@@ -40,14 +40,13 @@ void read_optional_block(std::vector<std::string>& warnings, std::string_view op
 }
 
 JsonValue parse_top_level_object(std::string_view bytes) {
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) throw ManifestError("Manifest is not valid UTF-8");
+    if (!java::utf8_is_well_formed(bytes)) throw ManifestError("Manifest is not valid UTF-8");
     try {
-        return parse_json_object(units);
+        return parse_json_object_utf8(bytes);
     } catch (const JsonParseError& failure) {
         // A blank text never parses, so it is enough to ask here, and a large
-        // manifest is not scanned twice. The strict decoding round-trips: the
-        // bytes are the text to test.
+        // manifest is not scanned twice. The bytes are well-formed, so they
+        // are the text to test.
         if (java::is_blank(bytes)) throw ManifestError("Manifest JSON is empty");
         throw ManifestError(prefix_text("Manifest is not valid JSON: ", failure.what()));
     }

@@ -26,10 +26,10 @@ std::optional<JsonValue> read_metadata(const Fs& fs, std::string_view jar) noexc
 // The member's trimmed text when it is a string that is not blank.
 std::optional<std::string> usable_text(const JsonValue& object, std::string_view member) {
     const JsonValue* value = json_object_get(object, member);
-    if (value == nullptr || value->kind != JsonKind::string || java::is_blank(value->text)) {
+    if (value == nullptr || value->kind() != JsonKind::string || java::is_blank(value->text())) {
         return std::nullopt;
     }
-    return java::trim(value->text);
+    return java::trim(value->text());
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ BreaksSet read_jar_breaks(const Fs& fs, std::string_view jar) {
         const std::optional<JsonValue> metadata = read_metadata(fs, jar);
         if (!metadata) return {};
         const JsonValue* breaks = json_object_get(*metadata, "breaks");
-        if (breaks == nullptr || breaks->kind != JsonKind::object) return {};
+        if (breaks == nullptr || breaks->kind() != JsonKind::object) return {};
         BreaksSet broken;
-        for (const JsonMember& member : breaks->members) {
+        for (const JsonMember& member : breaks->members()) {
             if (!java::is_blank(member.key) && breaks_any_version(member.value)) {
                 broken.insert(java::trim(member.key));
             }
@@ -73,9 +73,9 @@ BreaksSet read_jar_breaks(const Fs& fs, std::string_view jar) {
 
 bool breaks_any_version(const JsonValue& value) {
     // The reader caps nesting, which bounds this recursion.
-    if (value.kind == JsonKind::string) return java::trim(value.text) == "*";
-    if (value.kind == JsonKind::array) {
-        return std::any_of(value.elements.begin(), value.elements.end(),
+    if (value.kind() == JsonKind::string) return java::trim(value.text()) == "*";
+    if (value.kind() == JsonKind::array) {
+        return std::any_of(value.elements().begin(), value.elements().end(),
                            [](const JsonValue& element) { return breaks_any_version(element); });
     }
     return false;

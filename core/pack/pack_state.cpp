@@ -29,8 +29,8 @@ std::string json_quote_optional(const std::optional<std::string>& text) {
 
 std::optional<std::string> json_optional_string(const JsonValue& object, std::string_view name) {
     const JsonValue* member = json_object_get(object, name);
-    if (member == nullptr || member->kind != JsonKind::string) return std::nullopt;
-    return member->text;
+    if (member == nullptr || member->kind() != JsonKind::string) return std::nullopt;
+    return std::string(member->text());
 }
 
 void write_pack_state(const Fs& fs, std::string_view path, const PackState& state) {
@@ -56,11 +56,10 @@ PackState read_pack_state(const Fs& fs, std::string_view path) {
         return state;
     }
     const std::string bytes = fs.read_all(path, kPackStateMaxBytes);
-    std::u16string units;
-    if (!java::utf8_to_utf16_strict(bytes, units)) throw IoError(5, "Input length = 1");
+    if (!java::utf8_is_well_formed(bytes)) throw IoError(5, "Input length = 1");
     JsonValue object;
     try {
-        object = parse_json_object(units);
+        object = parse_json_object_utf8(bytes);
     } catch (const JsonParseError& error) {
         throw IoError(5, "Failed to parse " + std::string(path) + ": " + error.what());
     }
@@ -70,7 +69,7 @@ PackState read_pack_state(const Fs& fs, std::string_view path) {
     state.last_check_at = json_optional_string(object, "last_check_at");
     state.last_backup_path = json_optional_string(object, "last_backup_path");
     const JsonValue* flag = json_object_get(object, "auto_update_enabled");
-    state.auto_update_enabled = flag != nullptr && flag->kind == JsonKind::boolean && flag->boolean;
+    state.auto_update_enabled = flag != nullptr && flag->kind() == JsonKind::boolean && flag->boolean();
     return state;
 }
 

@@ -19,13 +19,13 @@ int main() {
         }
         const tarven::JsonValue value = tarven::parse_json_object(units);
         std::string out = "{";
-        for (const tarven::JsonMember& member : value.members) {
+        for (const tarven::JsonMember& member : value.members()) {
             if (out.size() > 1) out.push_back(',');
             tarven::json_append_key(out, member.key);
-            if (member.value.kind == tarven::JsonKind::number) {
-                out += tarven::java::format_double(member.value.number);
+            if (member.value.kind() == tarven::JsonKind::number) {
+                out += tarven::java::format_double(member.value.number());
             } else {
-                tarven::json_append_string(out, member.value.text);
+                tarven::json_append_string(out, member.value.text());
             }
         }
         out.push_back('}');

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarven::java {
 namespace {
 
@@ -22,6 +26,71 @@ bool starts_pair(std::u16string_view units, std::size_t i) {
            units[i + 1] <= 0xDFFFu;
 }
 
+// The strict decoder's one loop. With kStore the units go through `w`, else
+// the bytes are only checked. Gives whether the whole text is well-formed;
+// `w` ends after the units decoded before the first faulty sequence.
+template <bool kStore>
+bool decode_strict(std::string_view bytes, char16_t*& w) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80u) {
+#if defined(__SSE2__)
+            // Sixteen ASCII bytes at a time while they last.
+            while (n - i >= 16) {
+                const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                if (_mm_movemask_epi8(bytes16) != 0) break;
+                if constexpr (kStore) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_unpacklo_epi8(bytes16, _mm_setzero_si128()));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 8),
+                                     _mm_unpackhi_epi8(bytes16, _mm_setzero_si128()));
+                    w += 16;
+                }
+                i += 16;
+            }
+#endif
+            // Eight ASCII bytes at a time while they last.
+            std::uint64_t block = 0;
+            while (n - i >= 8 && (std::memcpy(&block, p + i, 8), (block & 0x8080808080808080u) == 0)) {
+                if constexpr (kStore) {
+                    for (int k = 0; k < 8; ++k) w[k] = p[i + static_cast<std::size_t>(k)];
+                    w += 8;
+                }
+                i += 8;
+            }
+            if (i < n && p[i] < 0x80u) {
+                if constexpr (kStore) *w++ = p[i];
+                ++i;
+            }
+        } else if (lead >= 0xC2u && lead <= 0xDFu) {
+            if (n - i < 2 || !is_continuation(p[i + 1])) return false;
+            if constexpr (kStore) *w++ = static_cast<char16_t>((lead & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu));
+            i += 2;
+        } else if (lead >= 0xE0u && lead <= 0xEFu) {
+            if (n - i < 3 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2])) return false;
+            const std::uint32_t v = (lead & 0x0Fu) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
+            if (v < 0x800u || (v >= 0xD800u && v <= 0xDFFFu)) return false;
+            if constexpr (kStore) *w++ = static_cast<char16_t>(v);
+            i += 3;
+        } else if (lead >= 0xF0u && lead <= 0xF4u) {
+            if (n - i < 4 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2]) ||
+                !is_continuation(p[i + 3])) {
+                return false;
+            }
+            const std::uint32_t v = (lead & 0x07u) << 18 | (p[i + 1] & 0x3Fu) << 12 |
+                                    (p[i + 2] & 0x3Fu) << 6 | (p[i + 3] & 0x3Fu);
+            if (v < 0x10000u || v > 0x10FFFFu) return false;
+            if constexpr (kStore) w = put_pair(w, v);
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Both decoders size the output to one unit per input byte first, which is
@@ -29,66 +98,15 @@ bool starts_pair(std::u16string_view units, std::size_t i) {
 // and cut the output to what was written.
 bool utf8_to_utf16_strict(std::string_view bytes, std::u16string& out) {
     out.resize(bytes.size());
-    char16_t* const begin = out.data();
-    char16_t* w = begin;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    bool ok = true;
-    while (i < n) {
-        const unsigned char lead = p[i];
-        if (lead < 0x80u) {
-            // Eight ASCII bytes at a time while they last.
-            std::uint64_t block = 0;
-            while (n - i >= 8 && (std::memcpy(&block, p + i, 8), (block & 0x8080808080808080u) == 0)) {
-                for (int k = 0; k < 8; ++k) w[k] = p[i + static_cast<std::size_t>(k)];
-                w += 8;
-                i += 8;
-            }
-            if (i < n && p[i] < 0x80u) {
-                *w++ = p[i];
-                ++i;
-            }
-        } else if (lead >= 0xC2u && lead <= 0xDFu) {
-            if (n - i < 2 || !is_continuation(p[i + 1])) {
-                ok = false;
-                break;
-            }
-            *w++ = static_cast<char16_t>((lead & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu));
-            i += 2;
-        } else if (lead >= 0xE0u && lead <= 0xEFu) {
-            if (n - i < 3 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2])) {
-                ok = false;
-                break;
-            }
-            const std::uint32_t v = (lead & 0x0Fu) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
-            if (v < 0x800u || (v >= 0xD800u && v <= 0xDFFFu)) {
-                ok = false;
-                break;
-            }
-            *w++ = static_cast<char16_t>(v);
-            i += 3;
-        } else if (lead >= 0xF0u && lead <= 0xF4u) {
-            if (n - i < 4 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2]) ||
-                !is_continuation(p[i + 3])) {
-                ok = false;
-                break;
-            }
-            const std::uint32_t v = (lead & 0x07u) << 18 | (p[i + 1] & 0x3Fu) << 12 |
-                                    (p[i + 2] & 0x3Fu) << 6 | (p[i + 3] & 0x3Fu);
-            if (v < 0x10000u || v > 0x10FFFFu) {
-                ok = false;
-                break;
-            }
-            w = put_pair(w, v);
-            i += 4;
-        } else {
-            ok = false;
-            break;
-        }
-    }
-    out.resize(static_cast<std::size_t>(w - begin));
+    char16_t* w = out.data();
+    const bool ok = decode_strict<true>(bytes, w);
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return ok;
+}
+
+bool utf8_is_well_formed(std::string_view bytes) {
+    char16_t* unused = nullptr;
+    return decode_strict<false>(bytes, unused);
 }
 
 std::u16string utf8_to_utf16(std::string_view bytes) {

@@ -15,6 +15,9 @@ namespace tarven::java {
 // before it, which callers discard.
 bool utf8_to_utf16_strict(std::string_view bytes, std::u16string& out);
 
+// True when utf8_to_utf16_strict would accept the bytes; nothing is decoded.
+bool utf8_is_well_formed(std::string_view bytes);
+
 // Decodes any byte string without checking it: overlong forms give their
 // value, encoded surrogates give that surrogate unit, and a stray byte is read
 // as the lead of a sequence that takes the following bytes whatever they are.

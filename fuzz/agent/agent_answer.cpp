@@ -24,7 +24,7 @@ void check(bool condition) {
 void check_result(const std::string& json) {
     for (const char c : json) check(static_cast<unsigned char>(c) < 0x80);
     const tarven::JsonValue result = tarven::parse_json_object(tarven::java::utf8_to_utf16(json));
-    check(result.members.size() == 3 && result.members[0].key == "failure");
+    check(result.members().size() == 3 && result.members()[0].key == "failure");
 }
 
 void check_settings(std::string_view text) {

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const tarven::JsonValue metadata = tarven::parse_json_object(units);
         if (const tarven::JsonValue* breaks = tarven::json_object_get(metadata, "breaks")) {
-            for (const tarven::JsonMember& member : breaks->members) {
+            for (const tarven::JsonMember& member : breaks->members()) {
                 (void)tarven::inst::breaks_any_version(member.value);
             }
         }

@@ -35,13 +35,13 @@ TEST(ParseJsonText, ByteOrderMarkIsNotWhitespace) {
 TEST(ParseJsonText, IllFormedUtf8IsReadLeniently) {
     // A lone continuation byte and a three-byte surrogate form inside strings.
     const JsonValue value = parse_json_text("{\"a\":\"x\x80y\",\"b\":\"\xED\xA0\x80\"}", "feed");
-    ASSERT_EQ(value.kind, JsonKind::object);
-    EXPECT_EQ(value.members.size(), 2u);
-    EXPECT_EQ(value.members[1].value.text, "\xED\xA0\x80");
+    ASSERT_EQ(value.kind(), JsonKind::object);
+    EXPECT_EQ(value.members().size(), 2u);
+    EXPECT_EQ(value.members()[1].value.text(), "\xED\xA0\x80");
 }
 
 TEST(JsonToDisplayText, PrintsValuesTheJavaWay) {
-    const auto shown = [](const char* json) { return json_to_display_text(parse_json_text(json, "feed").members[0].value); };
+    const auto shown = [](const char* json) { return json_to_display_text(parse_json_text(json, "feed").members()[0].value); };
     EXPECT_EQ(json_to_display_text(nullptr), "null");
     EXPECT_EQ(shown(R"({"v":[1,"a",null]})"), "[1.0, a, null]");
     EXPECT_EQ(shown(R"({"v":{"k":true,"n":{"m":false}}})"), "{k=true, n={m=false}}");
@@ -59,7 +59,7 @@ TEST(StringMember, NullAndMissingMembersGiveEmptyText) {
     EXPECT_EQ(string_member(object, "z"), "");
     EXPECT_EQ(string_member(object, "b"), "false");
     EXPECT_EQ(string_member(object, "c"), "3.0");
-    EXPECT_EQ(string_member(object.members[2].value, "c"), "") << "a number has no members";
+    EXPECT_EQ(string_member(object.members()[2].value, "c"), "") << "a number has no members";
 }
 
 }  // namespace

@@ -107,9 +107,9 @@ TEST(JsonReader, InvalidUnicodeEscapeCarriesJavaDetail) {
 
 TEST(JsonReader, JavaWhitespaceBetweenTokens) {
     const JsonValue value = read("\xE3\x80\x80[\xE2\x80\xA8" "1\x0B,\x1F" "2\xE2\x80\x8A]\xE3\x80\x80");
-    ASSERT_EQ(value.kind, JsonKind::array);
-    ASSERT_EQ(value.elements.size(), 2u);
-    EXPECT_EQ(value.elements[1].number, 2.0);
+    ASSERT_EQ(value.kind(), JsonKind::array);
+    ASSERT_EQ(value.elements().size(), 2u);
+    EXPECT_EQ(value.elements()[1].number(), 2.0);
 }
 
 TEST(JsonReader, StringsAndEscapes) {
@@ -127,8 +127,8 @@ TEST(JsonReader, StringsAndEscapes) {
     };
     for (const auto& [input, expected] : cases) {
         const JsonValue value = read(input);
-        ASSERT_EQ(value.kind, JsonKind::string) << input;
-        EXPECT_EQ(value.text, expected) << input;
+        ASSERT_EQ(value.kind(), JsonKind::string) << input;
+        EXPECT_EQ(value.text(), expected) << input;
     }
 }
 
@@ -139,9 +139,9 @@ TEST(JsonReader, EscapesAndQuotesAtEveryOffset) {
         for (std::size_t after = 0; after < 6; ++after) {
             const std::string a(before, 'a');
             const std::string b(after, 'b');
-            EXPECT_EQ(read("\"" + a + "\\n" + b + "\"").text, a + "\n" + b);
-            EXPECT_EQ(read("\"" + a + "\\\"" + b + "\"").text, a + "\"" + b);
-            EXPECT_EQ(read("[\"" + a + "\",\"" + b + "\"]").elements[1].text, b);
+            EXPECT_EQ(read("\"" + a + "\\n" + b + "\"").text(), a + "\n" + b);
+            EXPECT_EQ(read("\"" + a + "\\\"" + b + "\"").text(), a + "\"" + b);
+            EXPECT_EQ(read("[\"" + a + "\",\"" + b + "\"]").elements()[1].text(), b);
         }
     }
 }
@@ -150,48 +150,48 @@ TEST(JsonReader, RawHighSurrogateThenEscapedLowJoinUp) {
     std::u16string units = u"\"";
     units.push_back(0xD83D);
     units += u"\\uDE00\"";
-    EXPECT_EQ(parse_json(units).text, "\xF0\x9F\x98\x80");
+    EXPECT_EQ(parse_json(units).text(), "\xF0\x9F\x98\x80");
 }
 
 TEST(JsonReader, NumbersAreCheckedByTheJavaNumberRules) {
-    EXPECT_EQ(read("01").number, 1.0);
-    EXPECT_EQ(read("-.5").number, -0.5);
-    EXPECT_EQ(read("1.").number, 1.0);
-    EXPECT_EQ(read("1.e5").number, 1e5);
-    EXPECT_EQ(read("1e400").number, std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::signbit(read("-0").number));
-    EXPECT_EQ(read(" 12.5e-1 ").number, 1.25);
+    EXPECT_EQ(read("01").number(), 1.0);
+    EXPECT_EQ(read("-.5").number(), -0.5);
+    EXPECT_EQ(read("1.").number(), 1.0);
+    EXPECT_EQ(read("1.e5").number(), 1e5);
+    EXPECT_EQ(read("1e400").number(), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::signbit(read("-0").number()));
+    EXPECT_EQ(read(" 12.5e-1 ").number(), 1.25);
 }
 
 TEST(JsonReader, LiteralsArraysObjects) {
     const JsonValue value = read("{\"t\":true,\"f\":false,\"n\":null,\"a\":[[],{}],\"s\":\"x\"}");
-    ASSERT_EQ(value.kind, JsonKind::object);
-    ASSERT_EQ(value.members.size(), 5u);
-    EXPECT_EQ(value.members[0].value.kind, JsonKind::boolean);
-    EXPECT_TRUE(value.members[0].value.boolean);
-    EXPECT_FALSE(value.members[1].value.boolean);
-    EXPECT_EQ(value.members[2].value.kind, JsonKind::null);
-    EXPECT_EQ(value.members[3].value.elements[1].kind, JsonKind::object);
-    EXPECT_EQ(value.members[4].value.text, "x");
-    EXPECT_EQ(parse_json(u"[]").kind, JsonKind::array);
+    ASSERT_EQ(value.kind(), JsonKind::object);
+    ASSERT_EQ(value.members().size(), 5u);
+    EXPECT_EQ(value.members()[0].value.kind(), JsonKind::boolean);
+    EXPECT_TRUE(value.members()[0].value.boolean());
+    EXPECT_FALSE(value.members()[1].value.boolean());
+    EXPECT_EQ(value.members()[2].value.kind(), JsonKind::null);
+    EXPECT_EQ(value.members()[3].value.elements()[1].kind(), JsonKind::object);
+    EXPECT_EQ(value.members()[4].value.text(), "x");
+    EXPECT_EQ(parse_json(u"[]").kind(), JsonKind::array);
 }
 
 TEST(JsonReader, RepeatedKeysKeepFirstPlaceAndLastValue) {
     const JsonValue value = read("{\"a\":1,\"b\":2,\"a\":3}");
-    ASSERT_EQ(value.members.size(), 2u);
-    EXPECT_EQ(value.members[0].key, "a");
-    EXPECT_EQ(value.members[0].value.number, 3.0);
-    EXPECT_EQ(value.members[1].key, "b");
+    ASSERT_EQ(value.members().size(), 2u);
+    EXPECT_EQ(value.members()[0].key, "a");
+    EXPECT_EQ(value.members()[0].value.number(), 3.0);
+    EXPECT_EQ(value.members()[1].key, "b");
 
     // Past the size where the reader switches to its index.
     std::string text = "{";
     for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += "\"k5\":\"again\",\"k99\":null,\"k0\":0.5}";
     const JsonValue big = read(text);
-    ASSERT_EQ(big.members.size(), 100u);
-    EXPECT_EQ(big.members[5].value.text, "again");
-    EXPECT_EQ(big.members[99].value.kind, JsonKind::null);
-    EXPECT_EQ(big.members[0].value.number, 0.5);
+    ASSERT_EQ(big.members().size(), 100u);
+    EXPECT_EQ(big.members()[5].value.text(), "again");
+    EXPECT_EQ(big.members()[99].value.kind(), JsonKind::null);
+    EXPECT_EQ(big.members()[0].value.number(), 0.5);
 }
 
 std::string nested_arrays(int depth, const std::string& innermost) {
@@ -227,7 +227,7 @@ TEST(JsonReader, DeepestDocumentFitsASmallStack) {
     pthread_t thread;
     const auto body = [](void*) -> void* {
         try {
-            read_ok = parse_json(deepest).kind == JsonKind::array;
+            read_ok = parse_json(deepest).kind() == JsonKind::array;
         } catch (...) {
             read_ok = false;
         }

@@ -42,7 +42,7 @@ TEST(JsonUnicodeEscape, AgreesWithJdk17ParseInt) {
             const JsonValue value = parse_json(literal);
             ASSERT_NE(expected.rfind("! ", 0), 0u) << "Java refused " << java::utf16_to_utf8(four);
             const auto unit = static_cast<char16_t>(std::stol(expected) & 0xFFFF);
-            EXPECT_EQ(value.text, java::utf16_to_utf8(std::u16string(1, unit))) << java::utf16_to_utf8(four);
+            EXPECT_EQ(value.text(), java::utf16_to_utf8(std::u16string(1, unit))) << java::utf16_to_utf8(four);
         } catch (const JsonParseError& error) {
             ASSERT_EQ(expected.rfind("! ", 0), 0u) << "Java accepted " << java::utf16_to_utf8(four);
             EXPECT_STREQ(error.what(), "Invalid unicode escape at position 3");

@@ -14,7 +14,7 @@ namespace {
 std::optional<std::vector<CreatureEntry>> read_creatures(std::string_view array_json,
                                                          std::vector<std::string>& warnings) {
     const JsonValue holder = test::json_object_from(R"({"creatures":)" + std::string(array_json) + "}");
-    return read_manifest_creatures(holder.members.at(0).value, warnings);
+    return read_manifest_creatures(holder.members()[0].value, warnings);
 }
 
 TEST(CreatureIds, FollowTheIdRule) {

@@ -24,27 +24,27 @@ JsonValue parse_any(std::string_view text) {
 }
 
 void write_value(std::string& out, const JsonValue& value) {
-    switch (value.kind) {
+    switch (value.kind()) {
         case JsonKind::null: out += "null"; break;
-        case JsonKind::boolean: out += value.boolean ? "true" : "false"; break;
-        case JsonKind::number: out += java::format_double(value.number); break;
-        case JsonKind::string: json_append_string(out, value.text); break;
+        case JsonKind::boolean: out += value.boolean() ? "true" : "false"; break;
+        case JsonKind::number: out += java::format_double(value.number()); break;
+        case JsonKind::string: json_append_string(out, value.text()); break;
         case JsonKind::array: {
             out += '[';
-            for (std::size_t i = 0; i < value.elements.size(); ++i) {
+            for (std::size_t i = 0; i < value.elements().size(); ++i) {
                 if (i != 0) out += ',';
-                write_value(out, value.elements[i]);
+                write_value(out, value.elements()[i]);
             }
             out += ']';
             break;
         }
         case JsonKind::object: {
             out += '{';
-            for (std::size_t i = 0; i < value.members.size(); ++i) {
+            for (std::size_t i = 0; i < value.members().size(); ++i) {
                 if (i != 0) out += ',';
-                json_append_string(out, value.members[i].key);
+                json_append_string(out, value.members()[i].key);
                 out += ':';
-                write_value(out, value.members[i].value);
+                write_value(out, value.members()[i].value);
             }
             out += '}';
             break;
@@ -53,7 +53,7 @@ void write_value(std::string& out, const JsonValue& value) {
 }
 
 JsonMember* find_member(JsonValue& object, std::string_view key) {
-    for (JsonMember& member : object.members) {
+    for (JsonMember& member : object.members()) {
         if (member.key == key) return &member;
     }
     return nullptr;
@@ -72,7 +72,7 @@ std::string read_data_file(std::string_view name) {
 
 JsonValue json_object_from(std::string_view text) {
     JsonValue value = parse_any(text);
-    EXPECT_EQ(value.kind, JsonKind::object) << text;
+    EXPECT_EQ(value.kind(), JsonKind::object) << text;
     return value;
 }
 
@@ -97,16 +97,20 @@ std::string mutated(std::string_view manifest_text, std::string_view path,
         const std::string_view key = rest.substr(0, dot);
         if (dot == std::string_view::npos) {
             if (!json_value) {
-                std::erase_if(object->members, [&](const JsonMember& m) { return m.key == key; });
+                JsonValue kept = json_empty_object();
+                for (const JsonMember& m : object->members()) {
+                    if (m.key != key) json_object_set(kept, m.key, m.value);
+                }
+                *object = std::move(kept);
             } else if (JsonMember* member = find_member(*object, key)) {
                 member->value = parse_any(*json_value);
             } else {
-                object->members.push_back({std::string(key), parse_any(*json_value)});
+                json_object_set(*object, key, parse_any(*json_value));
             }
             return json_text_of(root);
         }
         JsonMember* member = find_member(*object, key);
-        if (member == nullptr || member->value.kind != JsonKind::object) {
+        if (member == nullptr || member->value.kind() != JsonKind::object) {
             ADD_FAILURE() << "no object at " << key << " in " << path;
             return json_text_of(root);
         }

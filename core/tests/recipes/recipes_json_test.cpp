@@ -32,16 +32,16 @@ TEST(RecipesCatalogJson, ListsTheNineToolsWithTheirFolders) {
     const JsonValue catalog = parse_json_object(java::utf8_to_utf16(json));
     const JsonValue* tools = json_object_get(catalog, "tools");
     ASSERT_NE(tools, nullptr);
-    ASSERT_EQ(tools->elements.size(), 9u);
+    ASSERT_EQ(tools->elements().size(), 9u);
     const std::vector<std::string> keys = {"id",           "name",            "kind",    "version", "file_name", "size",
                                            "sha512",       "official_url",    "redistributable", "licence", "folder",
                                            "urls"};
     int mods = 0;
-    for (const JsonValue& tool : tools->elements) {
-        ASSERT_EQ(tool.members.size(), keys.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(tool.members[i].key, keys[i]);
-        const std::string kind = json_object_get(tool, "kind")->text;
-        const std::string folder = json_object_get(tool, "folder")->text;
+    for (const JsonValue& tool : tools->elements()) {
+        ASSERT_EQ(tool.members().size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(tool.members()[i].key, keys[i]);
+        const std::string kind(json_object_get(tool, "kind")->text());
+        const std::string folder(json_object_get(tool, "folder")->text());
         if (kind == "MOD") {
             ++mods;
             EXPECT_EQ(folder, "mods");
@@ -49,8 +49,8 @@ TEST(RecipesCatalogJson, ListsTheNineToolsWithTheirFolders) {
             EXPECT_EQ(kind, "SHADER");
             EXPECT_EQ(folder, "shaderpacks");
         }
-        const std::size_t url_count = json_object_get(tool, "redistributable")->boolean ? 2 : 1;
-        EXPECT_EQ(json_object_get(tool, "urls")->elements.size(), url_count);
+        const std::size_t url_count = json_object_get(tool, "redistributable")->boolean() ? 2 : 1;
+        EXPECT_EQ(json_object_get(tool, "urls")->elements().size(), url_count);
     }
     EXPECT_EQ(mods, 2);
     EXPECT_NE(json.find(R"("size":1908068,)"), std::string::npos);
