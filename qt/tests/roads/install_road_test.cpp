@@ -1,0 +1,121 @@
+// A third-party product installed from the Discover page in the real
+// program: its card, its page's Get, the notice that Cancel and Escape turn
+// down and Continue accepts, the task bar, and the jars in mods/ checked by
+// sha256sum against the product list.
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+
+#include "page_probe.hpp"
+#include "program_road.hpp"
+#include "road_steps.hpp"
+
+namespace tarven::qt::road {
+namespace {
+
+class InstallRoad : public ProgramRoad {
+protected:
+    // The sha256 the served product list names for `block`.
+    QString listedSha256(const QString& list, const QString& block) const {
+        QFile file(served(list));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(file.readAll()).object().value(block).toObject().value("sha256").toString();
+    }
+};
+
+QQuickItem* cardTitled(const StartedProgram& program, const QString& title) {
+    for (QQuickItem* card : test::itemsNamed(windowOf(program)->contentItem(), QStringLiteral("productCard"))) {
+        if (textOf(findItem(card, QStringLiteral("cardTitle"))) == title) return card;
+    }
+    return nullptr;
+}
+
+TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi) {
+    // Slow enough that the task bar can be read while the package comes.
+    server().set_delay("/files/vobble-1.0.jar", 800);
+    runProgram("road-list.json", [&](const StartedProgram& program) {
+        StoreBridge& store = program.store;
+        ASSERT_TRUE(waitForIdleStore(program));
+        ASSERT_EQ(store.packRoot(), minecraft());
+        QObject* dialog = program.window->findChild<QObject*>(QStringLiteral("consentDialog"));
+        ASSERT_NE(dialog, nullptr);
+        const auto dialogOpen = [dialog] { return dialog->property("opened").toBool(); };
+        // The tasks begun, by their text (busyChanged also carries progress).
+        QStringList begun;
+        bool wasBusy = store.busy();
+        QObject::connect(&store, &StoreBridge::busyChanged, dialog, [&] {
+            if (store.busy() && !wasBusy) begun << store.busyText();
+            wasBusy = store.busy();
+        });
+
+        QQuickItem* card = cardTitled(program, QStringLiteral("Vobble!"));
+        ASSERT_NE(card, nullptr);
+        click(program, card);
+        QQuickItem* action = waitForItem(program, QStringLiteral("actionButton"));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(textOf(action), "Get");
+        ASSERT_TRUE(action->isEnabled());
+
+        enum class TurnDown { cancelButton, escapeKey };
+        for (const TurnDown way : {TurnDown::cancelButton, TurnDown::escapeKey}) {
+            SCOPED_TRACE(way == TurnDown::cancelButton ? "Cancel" : "Escape");
+            click(program, action);
+            ASSERT_TRUE(waitUntil(dialogOpen, 5000));
+            EXPECT_EQ(dialog->property("block").toString(), "vobble") << "set before the dialog opened";
+            if (way == TurnDown::cancelButton)
+                click(program, waitForItem(program, QStringLiteral("cancelConsent")));
+            else
+                press(program, Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }, 5000));
+            EXPECT_FALSE(store.noticeAccepted());
+            EXPECT_EQ(begun, QStringList());
+        }
+        EXPECT_EQ(requestsFor("/files/vobble-1.0.jar") + requestsFor("/files/fabric-api-0.92.0.jar"), 0);
+        EXPECT_TRUE(QDir(mods()).isEmpty());
+
+        // Continue: the yes is given while the dialog is open, the install
+        // begins while it is still open, and then it closes.
+        QStringList order;
+        QObject::connect(&store, &StoreBridge::noticeAcceptedChanged, dialog, [&] {
+            if (store.noticeAccepted()) order << (dialogOpen() ? "accepted" : "accepted after closing");
+        });
+        QObject::connect(&store, &StoreBridge::busyChanged, dialog, [&] {
+            if (store.busy()) order << (dialogOpen() ? "install" : "install after closing");
+        });
+        click(program, action);
+        ASSERT_TRUE(waitUntil(dialogOpen, 5000));
+        click(program, waitForItem(program, QStringLiteral("continueConsent")));
+        ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }, 5000));
+        order << "closed";
+        EXPECT_EQ(order, (QStringList{"accepted", "install", "closed"}));
+        EXPECT_FALSE(store.noticeAccepted()) << "one acceptance, one install";
+
+        QQuickItem* taskText = waitForItem(program, QStringLiteral("taskText"));
+        ASSERT_NE(taskText, nullptr);
+        EXPECT_TRUE(store.busy());
+        EXPECT_EQ(textOf(taskText), "Installing vobble");
+
+        ASSERT_TRUE(waitForIdleStore(program));
+        EXPECT_TRUE(waitUntil([&] { return textOf(action) == "Open"; }, 10000)) << textOf(action).toStdString();
+        EXPECT_EQ(begun, QStringList{"Installing vobble"});
+    });
+
+    const QString jar = mods() + "/vobble-1.0.jar";
+    ASSERT_TRUE(QFile::exists(jar)) << QDir(mods()).entryList().join(' ').toStdString();
+    EXPECT_EQ(sha256sum(jar), listedSha256("road-list.json", "vobble"));
+    EXPECT_EQ(sha256sum(jar), sha256sum(served("vobble-1.0.jar")));
+    const QString fabricApi = mods() + "/fabric-api-0.92.0.jar";
+    ASSERT_TRUE(QFile::exists(fabricApi));
+    EXPECT_EQ(sha256sum(fabricApi), listedSha256("road-list.json", "fabric_api"));
+    EXPECT_EQ(QDir(mods()).entryList(QDir::Files | QDir::Hidden), (QStringList{"fabric-api-0.92.0.jar", "vobble-1.0.jar"}));
+    // Fabric API is placed before the product it serves is fetched.
+    QStringList fetched;
+    for (const auto& request : server().requests())
+        if (request.path.rfind("/files/", 0) == 0) fetched << QString::fromStdString(request.path);
+    EXPECT_EQ(fetched, (QStringList{"/files/fabric-api-0.92.0.jar", "/files/vobble-1.0.jar"}));
+}
+
+}  // namespace
+}  // namespace tarven::qt::road
