@@ -25,7 +25,7 @@ QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0,
 
 TEST_P(MirroredRoad, FirstCardAndFactLabelsKeepToTheLeadingEdge) {
     const Direction direction = GetParam();
-    runProgram("road-list.json", [&](const StartedProgram& program) {
+    const int status = runProgram("road-list.json", [&](const StartedProgram& program) {
         ASSERT_TRUE(waitForIdleStore(program));
         ASSERT_EQ(program.store.rtl(), direction.rightToLeft);
         QQuickItem* search = waitForItem(program, QStringLiteral("search"));
@@ -50,6 +50,7 @@ TEST_P(MirroredRoad, FirstCardAndFactLabelsKeepToTheLeadingEdge) {
         for (const QQuickItem* label : labels)
             EXPECT_EQ(label->property("effectiveHorizontalAlignment").toInt(), leading) << textOf(label).toStdString();
     }, {QStringLiteral("--language"), QString::fromLatin1(direction.language)});
+    EXPECT_EQ(status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MirroredRoad,

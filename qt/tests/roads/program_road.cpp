@@ -35,8 +35,13 @@ void ProgramRoad::SetUp() {
 }
 
 int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments) {
-    EXPECT_FALSE(ran_) << "one program run per test process";
-    ran_ = true;
+    // Qt keeps state of its first application for the life of the process.
+    static bool ran = false;
+    if (ran) {
+        ADD_FAILURE() << "The program runs once per process: run one test at a time (--gtest_filter), as ctest does.";
+        return -1;
+    }
+    ran = true;
     QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(),
                       QStringLiteral("--manifest-file"), served(productList), QStringLiteral("--window"),
                       QStringLiteral("1000x660")};

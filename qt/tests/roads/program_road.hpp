@@ -62,7 +62,6 @@ private:
     std::unique_ptr<::tarven::test::TestServer> server_;
     QTemporaryDir home_;
     QTemporaryDir data_;
-    bool ran_ = false;
 };
 
 }  // namespace tarven::qt::road
