@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QTimer>
 
 namespace tarven::qt::road {
@@ -42,9 +43,9 @@ int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, 
         return -1;
     }
     ran = true;
-    QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(),
-                      QStringLiteral("--manifest-file"), served(productList), QStringLiteral("--window"),
+    QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(), QStringLiteral("--window"),
                       QStringLiteral("1000x660")};
+    if (!productList.isEmpty()) words << QStringLiteral("--manifest-file") << served(productList);
     words << arguments;
     std::vector<QByteArray> bytes;
     for (const QString& word : words) bytes.push_back(word.toLocal8Bit());
@@ -62,6 +63,17 @@ int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, 
         });
     };
     return qt::runProgram(argc, argv.data(), &seams);
+}
+
+void ProgramRoad::writeConfig(const QJsonObject& members) const {
+    QDir().mkpath(dataFolder());
+    QFile file(dataFolder() + QStringLiteral("/launcher-config.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(members).toJson());
+}
+
+QString ProgramRoad::address(const QString& name) const {
+    return QString::fromStdString(server_->https("/files/" + name.toStdString()));
 }
 
 QString ProgramRoad::served(const QString& name) const {
