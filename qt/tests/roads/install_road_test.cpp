@@ -101,6 +101,7 @@ TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi)
 
         ASSERT_TRUE(waitForIdleStore(program));
         EXPECT_TRUE(waitUntil([&] { return textOf(action) == "Open"; }, 10000)) << textOf(action).toStdString();
+        EXPECT_TRUE(action->isEnabled()) << "a product is installed: the launcher may open";
         ASSERT_FALSE(taskTexts.isEmpty());
         EXPECT_EQ(taskTexts.first().value(0).toString(), "Installing vobble");
         EXPECT_EQ(textOf(taskText), "Vobble! 1.0 is installed.");
