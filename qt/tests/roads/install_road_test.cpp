@@ -43,11 +43,19 @@ TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi)
         QObject* dialog = program.window->findChild<QObject*>(QStringLiteral("consentDialog"));
         ASSERT_NE(dialog, nullptr);
         const auto dialogOpen = [dialog] { return dialog->property("opened").toBool(); };
-        // The tasks begun, by their text (busyChanged also carries progress).
+        // The tasks begun, by their text (busyChanged also carries progress),
+        // and whether the dialog was still open as each began.
         QStringList begun;
+        QStringList order;
         bool wasBusy = store.busy();
-        QObject::connect(&store, &StoreBridge::busyChanged, dialog, [&] {
-            if (store.busy() && !wasBusy) begun << store.busyText();
+        // Ends the connections with these steps: the store still signals
+        // while the program winds down.
+        const QObject watch;
+        QObject::connect(&store, &StoreBridge::busyChanged, &watch, [&] {
+            if (store.busy() && !wasBusy) {
+                begun << store.busyText();
+                order << (dialogOpen() ? "install" : "install after closing");
+            }
             wasBusy = store.busy();
         });
 
@@ -78,12 +86,8 @@ TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi)
 
         // Continue: the yes is given while the dialog is open, the install
         // begins while it is still open, and then it closes.
-        QStringList order;
-        QObject::connect(&store, &StoreBridge::noticeAcceptedChanged, dialog, [&] {
+        QObject::connect(&store, &StoreBridge::noticeAcceptedChanged, &watch, [&] {
             if (store.noticeAccepted()) order << (dialogOpen() ? "accepted" : "accepted after closing");
-        });
-        QObject::connect(&store, &StoreBridge::busyChanged, dialog, [&] {
-            if (store.busy()) order << (dialogOpen() ? "install" : "install after closing");
         });
         QQuickItem* taskText = item(program, QStringLiteral("taskText"));
         ASSERT_NE(taskText, nullptr);
@@ -110,6 +114,8 @@ TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi)
     });
     EXPECT_EQ(status, 0);
 
+    ASSERT_EQ(listedSha256("road-list.json", "vobble").size(), 64);
+    ASSERT_EQ(listedSha256("road-list.json", "fabric_api").size(), 64);
     const QString jar = mods() + "/vobble-1.0.jar";
     ASSERT_TRUE(QFile::exists(jar)) << QDir(mods()).entryList().join(' ').toStdString();
     EXPECT_EQ(sha256sum(jar), listedSha256("road-list.json", "vobble"));

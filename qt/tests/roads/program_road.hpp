@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.hpp"
+#include "qt_printers.hpp"  // texts, not bytes, in failures
 #include "test_server.hpp"
 
 namespace tarven::qt::road {

@@ -1,6 +1,11 @@
 // What a road's steps do in the running program: find items by objectName
 // anywhere in the window (popups included), click and press keys as a person
 // would, wait for the store, and read files with outside programs.
+//
+// Steps that connect to the store's or the window's signals give the
+// connection a context object declared in the steps after what the slot
+// uses: the store goes on signalling while the program winds down, also
+// after a failed ASSERT has left the steps early.
 #pragma once
 
 #include <QQuickItem>
