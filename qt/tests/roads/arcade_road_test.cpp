@@ -24,6 +24,18 @@ TEST_F(ModelsRoad, ACardOpensItsProductOnDiscoverUnlessTheSearchHidesIt) {
         QQuickItem* stack = item(program, "pageStack");
 
         QQuickItem* arcade = showPage(program, "arcade");
+        // The cards below the page's bottom margin are reached by scrolling.
+        auto* flickable = part(arcade, "scroll")->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(flickable, nullptr);
+        const double viewHeight = flickable->height();
+        ASSERT_GT(flickable->property("contentHeight").toDouble(), viewHeight) << "the catalogue fills more than a page";
+        flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - viewHeight);
+        settle();
+        QQuickItem* lastCard = parts(arcade, "card").last();
+        EXPECT_LE(lastCard->mapToItem(flickable, QPointF(0, lastCard->height())).y(), viewHeight + 0.5);
+        flickable->setProperty("contentY", 0);
+        settle();
+
         QQuickItem* card = cardNamed(arcade, "1. Merrin");
         ASSERT_NE(card, nullptr);
         click(program, card);
