@@ -155,6 +155,11 @@ TEST_F(ModelsRoad, AnInstallShowsTheBusyRowUntilItEnds) {
             EXPECT_FALSE(part(row, "installButton")->isEnabled()) << textOf(row, "title").toStdString();
             EXPECT_FALSE(part(row, "updateButton")->isEnabled()) << textOf(row, "title").toStdString();
         }
+        // A folder chosen while the task runs changes nothing.
+        QObject* dialog = page->findChild<QObject*>("folderDialog");
+        dialog->setProperty("selectedFolder", QUrl::fromLocalFile(home()));
+        QMetaObject::invokeMethod(dialog, "accept");
+        EXPECT_EQ(program.store.packRoot(), minecraft());
 
         ASSERT_TRUE(waitForIdleStore(program));
         settle();
