@@ -19,6 +19,8 @@ import zlib
 
 PAGES = ["discover", "arcade", "library", "updates", "tools", "optimize",
          "album", "brands", "agent", "studio", "settings"]
+# Pages opened within another page's row of the sidebar.
+WITHIN = {"product": "discover"}
 # Mode name -> extra arguments and the canvas colour the window paints.
 MODES = {
     "dark": (["--appearance", "dark"], (0x03, 0x03, 0x05)),
@@ -162,7 +164,7 @@ def shoot(program, sample, album, folder, mode, page, wrapper=()):
         run = subprocess.run(arguments, env=env, cwd=home, capture_output=True, text=True, timeout=120)
     if run.returncode != 0 or not os.path.exists(image):
         return image, [f"the program ended with {run.returncode}: {run.stderr.strip()[-400:]}"]
-    return image, problems_of(image, mode, PAGES.index(page))
+    return image, problems_of(image, mode, PAGES.index(WITHIN.get(page, page)))
 
 
 def main():
@@ -188,7 +190,7 @@ def shoot_all(program, sample, album, folder, xvfb):
         wrapper = ((bus, "--") if bus else ()) + (xvfb, "-a", "-s", "-screen 0 1280x800x24")
         jobs = [("dark", "discover", wrapper)]
     else:
-        jobs = [(mode, page, ()) for mode in MODES for page in PAGES]
+        jobs = [(mode, page, ()) for mode in MODES for page in PAGES + list(WITHIN)]
     failed = 0
     # Processes, not threads: decoding the images is plain Python work.
     with concurrent.futures.ProcessPoolExecutor(max_workers=min(8, os.cpu_count() or 2)) as pool:

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include "page_probe.hpp"
 #include "program_road.hpp"
@@ -35,7 +36,7 @@ QQuickItem* cardTitled(const StartedProgram& program, const QString& title) {
 TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi) {
     // Slow enough that the task bar can be read while the package comes.
     server().set_delay("/files/vobble-1.0.jar", 800);
-    runProgram("road-list.json", [&](const StartedProgram& program) {
+    const int status = runProgram("road-list.json", [&](const StartedProgram& program) {
         StoreBridge& store = program.store;
         ASSERT_TRUE(waitForIdleStore(program));
         ASSERT_EQ(store.packRoot(), minecraft());
@@ -84,6 +85,10 @@ TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi)
         QObject::connect(&store, &StoreBridge::busyChanged, dialog, [&] {
             if (store.busy()) order << (dialogOpen() ? "install" : "install after closing");
         });
+        QQuickItem* taskText = item(program, QStringLiteral("taskText"));
+        ASSERT_NE(taskText, nullptr);
+        // Every text the task bar shows from now on, in order.
+        QSignalSpy taskTexts(taskText, SIGNAL(textChanged(QString)));
         click(program, action);
         ASSERT_TRUE(waitUntil(dialogOpen, 5000));
         click(program, waitForItem(program, QStringLiteral("continueConsent")));
@@ -92,15 +97,18 @@ TEST_F(InstallRoad, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricApi)
         EXPECT_EQ(order, (QStringList{"accepted", "install", "closed"}));
         EXPECT_FALSE(store.noticeAccepted()) << "one acceptance, one install";
 
-        QQuickItem* taskText = waitForItem(program, QStringLiteral("taskText"));
-        ASSERT_NE(taskText, nullptr);
-        EXPECT_TRUE(store.busy());
-        EXPECT_EQ(textOf(taskText), "Installing vobble");
+        EXPECT_TRUE(taskText->isVisible());
 
         ASSERT_TRUE(waitForIdleStore(program));
         EXPECT_TRUE(waitUntil([&] { return textOf(action) == "Open"; }, 10000)) << textOf(action).toStdString();
+        EXPECT_TRUE(action->isEnabled()) << "a product is installed: the launcher may open";
+        ASSERT_FALSE(taskTexts.isEmpty());
+        EXPECT_EQ(taskTexts.first().value(0).toString(), "Installing vobble");
+        EXPECT_EQ(textOf(taskText), "Vobble! 1.0 is installed.");
+        EXPECT_TRUE(taskText->isVisible()) << "the outcome stays in the task bar";
         EXPECT_EQ(begun, QStringList{"Installing vobble"});
     });
+    EXPECT_EQ(status, 0);
 
     const QString jar = mods() + "/vobble-1.0.jar";
     ASSERT_TRUE(QFile::exists(jar)) << QDir(mods()).entryList().join(' ').toStdString();

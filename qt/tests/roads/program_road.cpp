@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QTimer>
 
 namespace tarven::qt::road {
@@ -35,11 +36,16 @@ void ProgramRoad::SetUp() {
 }
 
 int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments) {
-    EXPECT_FALSE(ran_) << "one program run per test process";
-    ran_ = true;
-    QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(),
-                      QStringLiteral("--manifest-file"), served(productList), QStringLiteral("--window"),
+    // Qt keeps state of its first application for the life of the process.
+    static bool ran = false;
+    if (ran) {
+        ADD_FAILURE() << "The program runs once per process: run one test at a time (--gtest_filter), as ctest does.";
+        return -1;
+    }
+    ran = true;
+    QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(), QStringLiteral("--window"),
                       QStringLiteral("1000x660")};
+    if (!productList.isEmpty()) words << QStringLiteral("--manifest-file") << served(productList);
     words << arguments;
     std::vector<QByteArray> bytes;
     for (const QString& word : words) bytes.push_back(word.toLocal8Bit());
@@ -57,6 +63,17 @@ int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, 
         });
     };
     return qt::runProgram(argc, argv.data(), &seams);
+}
+
+void ProgramRoad::writeConfig(const QJsonObject& members) const {
+    QDir().mkpath(dataFolder());
+    QFile file(dataFolder() + QStringLiteral("/launcher-config.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(members).toJson());
+}
+
+QString ProgramRoad::address(const QString& name) const {
+    return QString::fromStdString(server_->https("/files/" + name.toStdString()));
 }
 
 QString ProgramRoad::served(const QString& name) const {

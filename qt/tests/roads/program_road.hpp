@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,14 +43,22 @@ protected:
     // and the XDG folders into it.
     void SetUp() override;
 
-    // Runs the program with --data-dir, --manifest-file <the served list>,
-    // --window 1000x660 and then `arguments`; `steps` run once the event loop
-    // turns and the program ends when they return. The program's exit status.
+    // Runs the program with --data-dir, --manifest-file <the served list's
+    // file> (none when `productList` is empty: the configured address is
+    // used), --window 1000x660 and then `arguments`; `steps` run once the
+    // event loop turns and the program ends when they return. The program's
+    // exit status.
     int runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments = {});
+    // Writes the data folder's launcher-config.json with these members, e.g.
+    // {"manifest_url": address("road-list.json")} to have the list fetched
+    // over HTTPS, or {"pack_path": ...}. Call before runProgram().
+    void writeConfig(const QJsonObject& members) const;
 
     ::tarven::test::TestServer& server() const { return *server_; }
     // The path of a file the server serves below /files/.
     QString served(const QString& name) const;
+    // The HTTPS address of that file.
+    QString address(const QString& name) const;
     // How many requests so far had exactly this path (e.g. "/files/vobble-1.0.jar").
     int requestsFor(const std::string& path) const;
 
@@ -62,7 +71,6 @@ private:
     std::unique_ptr<::tarven::test::TestServer> server_;
     QTemporaryDir home_;
     QTemporaryDir data_;
-    bool ran_ = false;
 };
 
 }  // namespace tarven::qt::road

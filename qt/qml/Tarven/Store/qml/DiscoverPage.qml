@@ -242,10 +242,18 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            readonly property int cardWidth: 220
             cellWidth: 232
             cellHeight: 154
             boundsBehavior: Flickable.StopAtBounds
             model: store.catalog
+            // A card leaves the rest of its cell on its far side. Right to
+            // left the first cell starts at the grid's right edge, which
+            // would put that gap before the first card; moved over by it,
+            // the cards line up with the search field as they do left to right.
+            transform: Translate {
+                x: grid.effectiveLayoutDirection === Qt.RightToLeft ? grid.cellWidth - grid.cardWidth : 0
+            }
 
             delegate: GlassPanel {
                 id: productCard
@@ -260,7 +268,7 @@ Item {
                                                   && store.brands.entryFor(block).installed === true
 
                 objectName: "productCard"
-                width: 220
+                width: grid.cardWidth
                 height: 142
                 Accessible.role: Accessible.Button
                 Accessible.name: cardTitle.text

@@ -64,9 +64,13 @@ Item {
         Layout.fillWidth: true
 
         Text {
+            objectName: "factLabel"
             Layout.preferredWidth: 120
             textFormat: Text.PlainText
             text: parent.label
+            // Set, so that it mirrors: a Latin label such as "Minecraft"
+            // would otherwise keep to the left under Arabic.
+            horizontalAlignment: Text.AlignLeft
             color: Theme.textTertiary
             font.pixelSize: 13
         }
