@@ -17,7 +17,7 @@ QQuickItem* cardNamed(QQuickItem* arcade, const QString& nameLine) {
 }
 
 TEST_F(ModelsRoad, ACardOpensItsProductOnDiscoverUnlessTheSearchHidesIt) {
-    runProgram("list.json", [&](const StartedProgram& program) {
+    EXPECT_EQ(runProgram("list.json", [&](const StartedProgram& program) {
         ASSERT_TRUE(waitForIdleStore(program));
         QObject* catalog = program.store.catalog();
         QQuickItem* discover = pageOf(program, "discover");
@@ -62,7 +62,7 @@ TEST_F(ModelsRoad, ACardOpensItsProductOnDiscoverUnlessTheSearchHidesIt) {
         EXPECT_EQ(discover->property("productRow").toInt(), -1) << "Discover stays on its grid";
         EXPECT_TRUE(part(discover, "grid")->isVisible());
         EXPECT_FALSE(part(discover, "productView")->isVisible());
-    });
+    }), 0);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(ModelsRoad, StartsThenAsksForAFolderAndKeepsTheOneChosen) {
         EXPECT_EQ(textOf(page, "folderLine"), "No Minecraft folder chosen");
         EXPECT_EQ(brandRows(page), QStringList());
     };
-    runWatched("list.json", firstLook, [&](const StartedProgram& program) {
+    EXPECT_EQ(runWatched("list.json", firstLook, [&](const StartedProgram& program) {
         ASSERT_TRUE(waitForIdleStore(program));
         QQuickItem* page = showPage(program, "brands");
         EXPECT_EQ(textOf(page, "hero"), "No folder yet");
@@ -110,11 +110,11 @@ TEST_F(ModelsRoad, StartsThenAsksForAFolderAndKeepsTheOneChosen) {
         EXPECT_FALSE(QFile::exists(chosen + "/mods/merrin-1.0.jar"));
         EXPECT_EQ(textOf(page, "hero"), "Up to date");
         EXPECT_EQ(brandRows(page).value(1), QString::fromUtf8("merrin: Up to date  ·  1.3  ·  latest 1.3"));
-    });
+    }), 0);
 }
 
 TEST_F(ModelsRoad, AFolderWithoutTheProductListShowsNothing) {
-    runProgram("refused.json", [&](const StartedProgram& program) {
+    EXPECT_EQ(runProgram("refused.json", [&](const StartedProgram& program) {
         ASSERT_TRUE(waitUntil([&] { return !program.store.busy() && program.store.packRoot() != ""; }, 30000));
         QQuickItem* page = showPage(program, "brands");
         EXPECT_EQ(textOf(page, "hero"), "Nothing to show");
@@ -123,12 +123,12 @@ TEST_F(ModelsRoad, AFolderWithoutTheProductListShowsNothing) {
         EXPECT_EQ(brandRows(page), QStringList());
         EXPECT_FALSE(part(page, "launchButton")->isEnabled());
         EXPECT_EQ(textOf(page, "launchReason"), "Install a product first. The launcher opens after that.");
-    });
+    }), 0);
 }
 
 TEST_F(ModelsRoad, AnInstallShowsTheBusyRowUntilItEnds) {
     server().set_delay("/files/merrin-1.3.jar", 2000);
-    runProgram("list.json", [&](const StartedProgram& program) {
+    EXPECT_EQ(runProgram("list.json", [&](const StartedProgram& program) {
         ASSERT_TRUE(waitForIdleStore(program));
         QQuickItem* page = showPage(program, "brands");
         EXPECT_EQ(textOf(page, "hero"), "Up to date");
@@ -169,7 +169,7 @@ TEST_F(ModelsRoad, AnInstallShowsTheBusyRowUntilItEnds) {
         EXPECT_EQ(brandRows(page).value(1), QString::fromUtf8("merrin: Up to date  ·  1.3  ·  latest 1.3"));
         EXPECT_TRUE(usable(page, "launchButton"));
         EXPECT_TRUE(usable(page, "chooseFolderButton"));
-    });
+    }), 0);
 }
 
 }  // namespace

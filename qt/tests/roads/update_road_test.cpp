@@ -15,7 +15,7 @@ namespace {
 TEST_F(ModelsRoad, UpdatesShowTheReleaseTheyInstallAndLibraryOpensTheLauncher) {
     useSteadyFixtures();
     ASSERT_TRUE(QFile::copy(served("steady/merrin-1.2.0.jar"), mods() + "/merrin-1.2.0.jar"));
-    runProgram("steady.json", [&](const StartedProgram& program) {
+    EXPECT_EQ(runProgram("steady.json", [&](const StartedProgram& program) {
         ASSERT_TRUE(waitForIdleStore(program));
         QList<QUrl> opened;
         program.store.setLauncherOpener([&opened](const QUrl& url) {
@@ -58,7 +58,7 @@ TEST_F(ModelsRoad, UpdatesShowTheReleaseTheyInstallAndLibraryOpensTheLauncher) {
         EXPECT_EQ(opened, QList<QUrl>{QUrl("minecraft-launcher:///")});
         EXPECT_EQ(program.store.statusLine(),
                   "The Minecraft Launcher is open. Choose your Fabric profile and press Play.");
-    });
+    }), 0);
 }
 
 }  // namespace
