@@ -172,5 +172,30 @@ TEST_F(ModelsRoad, AnInstallShowsTheBusyRowUntilItEnds) {
     }), 0);
 }
 
+TEST_F(ModelsRoad, TheFractionShowsOnceBytesArriveAndCancelStopsTheInstall) {
+    // slow.json's package comes a kilobyte at a time.
+    EXPECT_EQ(runProgram("slow.json", [&](const StartedProgram& program) {
+        ASSERT_TRUE(waitForIdleStore(program));
+        QQuickItem* page = showPage(program, "brands");
+        ASSERT_NE(brandRow(page, "merrin"), nullptr);
+        click(program, part(brandRow(page, "merrin"), "installButton"));
+        QQuickItem* line = part(page, "progressLine");
+        ASSERT_TRUE(waitUntil([&] { return program.store.progress() > 0; }, 20000)) << "no fraction arrived";
+        settle();
+        EXPECT_FALSE(line->property("indeterminate").toBool());
+        EXPECT_DOUBLE_EQ(line->property("value").toDouble(), program.store.progress());
+        EXPECT_LT(program.store.progress(), 1.0);
+
+        ASSERT_TRUE(usable(page, "busyCancelButton"));
+        click(program, part(page, "busyCancelButton"));
+        ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); }, 20000)) << "the install did not stop";
+        settle();
+        EXPECT_FALSE(part(page, "busyRow")->isVisible());
+        EXPECT_EQ(QDir(mods()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << program.store.statusLine().toStdString();
+        EXPECT_EQ(brandRows(page).value(0), QString::fromUtf8("merrin: Not installed  ·  latest 1.3 [Install]"));
+    }), 0);
+}
+
 }  // namespace
 }  // namespace tarven::qt::road
