@@ -123,6 +123,13 @@ TEST_F(ModelsRoad, AFolderWithoutTheProductListShowsNothing) {
         EXPECT_EQ(brandRows(page), QStringList());
         EXPECT_FALSE(part(page, "launchButton")->isEnabled());
         EXPECT_EQ(textOf(page, "launchReason"), "Install a product first. The launcher opens after that.");
+
+        // "Check for updates" reads the list again, which still fails.
+        click(program, part(page, "refreshButton"));
+        EXPECT_EQ(program.store.busyText(), "Reading the product list");
+        ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); }, 30000));
+        EXPECT_EQ(textOf(page, "hero"), "Nothing to show");
+        EXPECT_FALSE(program.store.statusLine().isEmpty()) << "the failure is told in the status line";
     }), 0);
 }
 
