@@ -52,6 +52,14 @@ int ModelsRoad::runWatched(const QString& productList, const RoadSteps& firstLoo
     return qt::runProgram(argc, argv.data(), &seams);
 }
 
+BusyTexts::BusyTexts(const StoreBridge& store) {
+    connection_ = QObject::connect(&store, &StoreBridge::busyChanged, [this, &store] {
+        if (store.busy() && !seen_.contains(store.busyText())) seen_ << store.busyText();
+    });
+}
+
+BusyTexts::~BusyTexts() { QObject::disconnect(connection_); }
+
 QQuickItem* pageOf(const StartedProgram& program, const QString& key) {
     QQuickItem* stack = item(program, QStringLiteral("pageStack"));
     const int index = pageKeys.indexOf(key);

@@ -14,6 +14,7 @@
 #include "program_road.hpp"
 #include "qt_printers.hpp"
 #include "road_steps.hpp"
+#include "store/store_bridge.hpp"
 
 namespace tarven::qt::road {
 
@@ -27,6 +28,21 @@ protected:
     // As runProgram, but `firstLook` sees the window just before the event
     // loop turns, before the store has answered anything.
     int runWatched(const QString& productList, const RoadSteps& firstLook, const RoadSteps& steps);
+};
+
+// Every busy text the store shows from now on, each once, in order: a quick
+// task may begin and end within one click's event processing.
+class BusyTexts {
+public:
+    explicit BusyTexts(const StoreBridge& store);
+    ~BusyTexts();
+    BusyTexts(const BusyTexts&) = delete;
+    BusyTexts& operator=(const BusyTexts&) = delete;
+    QStringList seen() const { return seen_; }
+
+private:
+    QMetaObject::Connection connection_;
+    QStringList seen_;
 };
 
 // The page of the window's stack for this sidebar key, or null.

@@ -101,9 +101,10 @@ TEST_F(ModelsRoad, StartsThenAsksForAFolderAndKeepsTheOneChosen) {
 
         // Update runs the real update.
         ASSERT_NE(brandRow(page, "merrin"), nullptr);
+        const BusyTexts updating(program.store);
         click(program, part(brandRow(page, "merrin"), "updateButton"));
-        EXPECT_EQ(program.store.busyText(), "Updating merrin");
         ASSERT_TRUE(waitForIdleStore(program));
+        EXPECT_EQ(updating.seen().value(0), "Updating merrin");
         settle();
         EXPECT_EQ(sha256sum(chosen + "/mods/merrin-1.3.jar"), sha256sum(served("merrin-1.3.jar")))
             << program.store.statusLine().toStdString();
@@ -125,9 +126,10 @@ TEST_F(ModelsRoad, AFolderWithoutTheProductListShowsNothing) {
         EXPECT_EQ(textOf(page, "launchReason"), "Install a product first. The launcher opens after that.");
 
         // "Check for updates" reads the list again, which still fails.
+        const BusyTexts reading(program.store);
         click(program, part(page, "refreshButton"));
-        EXPECT_EQ(program.store.busyText(), "Reading the product list");
         ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); }, 30000));
+        EXPECT_EQ(reading.seen(), QStringList{"Reading the product list"});
         EXPECT_EQ(textOf(page, "hero"), "Nothing to show");
         EXPECT_FALSE(program.store.statusLine().isEmpty()) << "the failure is told in the status line";
     }), 0);

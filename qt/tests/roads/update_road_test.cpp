@@ -34,9 +34,10 @@ TEST_F(ModelsRoad, UpdatesShowTheReleaseTheyInstallAndLibraryOpensTheLauncher) {
         EXPECT_EQ(textOf(rows[0], "summary"), "Worlds open sooner.") << "1.3.0's summary, not 1.2.5's";
         EXPECT_FALSE(part(updates, "emptyState")->isVisible());
 
+        const BusyTexts updating(program.store);
         click(program, part(updates, "updateAllButton"));
-        EXPECT_EQ(program.store.busyText(), "Updating merrin");
         ASSERT_TRUE(waitForIdleStore(program));
+        EXPECT_EQ(updating.seen().value(0), "Updating merrin");
         settle();
         EXPECT_EQ(sha256sum(mods() + "/merrin-1.3.0.jar"), sha256sum(served("steady/merrin-1.3.0.jar")))
             << program.store.statusLine().toStdString();
