@@ -1,0 +1,93 @@
+#include "models_road.hpp"
+
+#include <cstdlib>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QQmlProperty>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+
+#include "page_probe.hpp"
+
+namespace tarven::qt::road {
+namespace {
+
+// The sidebar's keys in the order of the page stack.
+const QStringList pageKeys = {"discover", "arcade",  "library", "updates", "tools",   "optimize",
+                              "album",    "brands",  "agent",   "studio",  "settings"};
+
+}  // namespace
+
+void ModelsRoad::useSteadyFixtures() {
+    const QString notes = home() + QStringLiteral("/release-notes");
+    const std::string command = "python3 '" TARVEN_MODELS_ROAD_FIXTURES "' '" TARVEN_BASE_MANIFEST "' '" +
+                                server().folder() + "/files' '" + server().https("") + "' '" + notes.toStdString() +
+                                "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "the update road's fixtures could not be built";
+    qputenv("TARVEN_CHANGELOG_FIXTURE", notes.toLocal8Bit());
+}
+
+int ModelsRoad::runWatched(const QString& productList, const RoadSteps& firstLook, const RoadSteps& steps) {
+    QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(),
+                      QStringLiteral("--manifest-file"), served(productList), QStringLiteral("--window"),
+                      QStringLiteral("1000x660")};
+    std::vector<QByteArray> bytes;
+    for (const QString& word : words) bytes.push_back(word.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : bytes) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(bytes.size());
+
+    ProgramSeams seams;
+    seams.caBundlePath = QByteArray::fromStdString(server().certificate());
+    seams.beforeEventLoop = [firstLook, steps](const StartedProgram& started) {
+        firstLook(started);
+        QTimer::singleShot(0, &started.application, [steps, started] {
+            steps(started);
+            QCoreApplication::quit();
+        });
+    };
+    return qt::runProgram(argc, argv.data(), &seams);
+}
+
+BusyTexts::BusyTexts(const StoreBridge& store) {
+    connection_ = QObject::connect(&store, &StoreBridge::busyChanged, [this, &store] {
+        if (store.busy() && !seen_.contains(store.busyText())) seen_ << store.busyText();
+    });
+}
+
+BusyTexts::~BusyTexts() { QObject::disconnect(connection_); }
+
+QQuickItem* pageOf(const StartedProgram& program, const QString& key) {
+    QQuickItem* stack = item(program, QStringLiteral("pageStack"));
+    const int index = pageKeys.indexOf(key);
+    if (!stack || index < 0 || index >= stack->childItems().size()) return nullptr;
+    return stack->childItems().at(index);
+}
+
+QQuickItem* showPage(const StartedProgram& program, const QString& key) {
+    QMetaObject::invokeMethod(program.window, "showPage", Q_ARG(QVariant, QVariant(key)));
+    QQuickItem* page = pageOf(program, key);
+    waitUntil([page] { return page && page->isVisible(); });
+    settle();
+    return page;
+}
+
+QQuickItem* part(QQuickItem* root, const QString& objectName) { return root ? findItem(root, objectName) : nullptr; }
+
+QList<QQuickItem*> parts(QQuickItem* root, const QString& objectName) {
+    return root ? test::itemsNamed(root, objectName) : QList<QQuickItem*>();
+}
+
+QString textOf(QQuickItem* root, const QString& objectName) { return road::textOf(part(root, objectName)); }
+
+bool usable(QQuickItem* root, const QString& objectName) {
+    const QQuickItem* found = part(root, objectName);
+    return found && found->isVisible() && found->isEnabled();
+}
+
+void settle() { QTest::qWait(50); }
+
+}  // namespace tarven::qt::road
