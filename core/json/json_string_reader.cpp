@@ -179,6 +179,23 @@ std::size_t copy_plain_ascii(const char16_t* units, char* out) {
 #endif
 }
 
+// Reads the escape after a backslash (the cursor just past it) and writes the
+// unit it stands for.
+template <typename Cursor>
+void write_escape(Cursor& cursor, Utf8Writer& writer) {
+    if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
+    const char16_t kind = first_unit(cursor);
+    ++cursor.pos;
+    writer.make_room(1);
+    if (kind == u'u') {
+        writer.write_unit(read_unit_escape(cursor));
+        return;
+    }
+    const char16_t unit = escaped_unit(kind);
+    if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
+    writer.write_unit(unit);
+}
+
 }  // namespace
 
 std::size_t read_string(JsonCursor& cursor, std::string& buffer) {
@@ -212,16 +229,7 @@ std::size_t read_string(JsonCursor& cursor, std::string& buffer) {
             continue;
         }
         cursor.pos = p + 1;  // after the backslash
-        if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
-        const char16_t kind = peek(cursor);
-        ++cursor.pos;
-        if (kind == u'u') {
-            writer.write_unit(read_unit_escape(cursor));
-        } else {
-            const char16_t unit = escaped_unit(kind);
-            if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
-            writer.write_unit(unit);
-        }
+        write_escape(cursor, writer);
         p = cursor.pos;
     }
 }
@@ -272,17 +280,7 @@ std::size_t read_string(Utf8Cursor& cursor, std::string& buffer) {
             return writer.length();
         }
         cursor.pos = p + 1;  // after the backslash
-        if (at_end(cursor)) throw_json_parse_error("Unterminated escape sequence");
-        const char16_t kind = first_unit(cursor);
-        ++cursor.pos;
-        writer.make_room(1);
-        if (kind == u'u') {
-            writer.write_unit(read_unit_escape(cursor));
-        } else {
-            const char16_t unit = escaped_unit(kind);
-            if (unit == 0) throw_json_parse_error("Invalid escape character '\\" + quote_unit(kind) + "'");
-            writer.write_unit(unit);
-        }
+        write_escape(cursor, writer);
         p = cursor.pos;
     }
 }

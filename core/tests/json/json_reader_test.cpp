@@ -1,7 +1,6 @@
 #include "json/json_reader.hpp"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <cmath>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "small_stack.hpp"
 #include "text/utf.hpp"
 
 namespace tarven {
@@ -212,31 +212,9 @@ TEST(JsonReader, NestingLimit) {
 
 // The deepest legal document must read on a worker thread with a modest stack
 // (sanitizer builds use far bigger frames, so they get more).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kWorkerStack = 8 * 1024 * 1024;
-#else
-constexpr std::size_t kWorkerStack = 256 * 1024;
-#endif
-
 TEST(JsonReader, DeepestDocumentFitsASmallStack) {
-    static const std::u16string deepest = units_of(nested_arrays(1025, ""));
-    static bool read_ok = false;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, kWorkerStack);
-    pthread_t thread;
-    const auto body = [](void*) -> void* {
-        try {
-            read_ok = parse_json(deepest).kind() == JsonKind::array;
-        } catch (...) {
-            read_ok = false;
-        }
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, body, nullptr), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-    EXPECT_TRUE(read_ok);
+    const std::u16string deepest = units_of(nested_arrays(1025, ""));
+    EXPECT_TRUE(test::holds_on_small_stack([&] { return parse_json(deepest).kind() == JsonKind::array; }));
 }
 
 }  // namespace

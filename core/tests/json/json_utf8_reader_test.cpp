@@ -1,7 +1,6 @@
 // The UTF-8 readers against the UTF-16 ones as the oracle: for every text,
 // the same value or the same failure sentence, detail and position.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <bit>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "json/json_reader.hpp"
+#include "small_stack.hpp"
 #include "text/utf.hpp"
 
 namespace tarven {
@@ -105,29 +105,8 @@ TEST(JsonUtf8Reader, RefusesTheSameNestingDepth) {
 // The deepest legal document must read on a worker thread with a modest
 // stack, as with the UTF-16 reader.
 TEST(JsonUtf8Reader, DeepestDocumentFitsASmallStack) {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr std::size_t kWorkerStack = 8 * 1024 * 1024;
-#else
-    constexpr std::size_t kWorkerStack = 256 * 1024;
-#endif
-    static const std::string deepest = std::string(1025, '[') + std::string(1025, ']');
-    static bool read_ok = false;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, kWorkerStack);
-    pthread_t thread;
-    const auto body = [](void*) -> void* {
-        try {
-            read_ok = parse_json_utf8(deepest).kind() == JsonKind::array;
-        } catch (...) {
-            read_ok = false;
-        }
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, body, nullptr), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-    EXPECT_TRUE(read_ok);
+    const std::string deepest = std::string(1025, '[') + std::string(1025, ']');
+    EXPECT_TRUE(test::holds_on_small_stack([&] { return parse_json_utf8(deepest).kind() == JsonKind::array; }));
 }
 
 // Random texts built from the pieces where the two encodings differ.

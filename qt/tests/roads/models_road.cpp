@@ -1,12 +1,9 @@
 #include "models_road.hpp"
 
 #include <cstdlib>
-#include <vector>
 
-#include <QCoreApplication>
 #include <QQmlProperty>
 #include <QTest>
-#include <QTimer>
 #include <QVariant>
 
 #include "page_probe.hpp"
@@ -30,26 +27,7 @@ void ModelsRoad::useSteadyFixtures() {
 }
 
 int ModelsRoad::runWatched(const QString& productList, const RoadSteps& firstLook, const RoadSteps& steps) {
-    QStringList words{QStringLiteral("pelmont"), QStringLiteral("--data-dir"), dataFolder(),
-                      QStringLiteral("--manifest-file"), served(productList), QStringLiteral("--window"),
-                      QStringLiteral("1000x660")};
-    std::vector<QByteArray> bytes;
-    for (const QString& word : words) bytes.push_back(word.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& word : bytes) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(bytes.size());
-
-    ProgramSeams seams;
-    seams.caBundlePath = QByteArray::fromStdString(server().certificate());
-    seams.beforeEventLoop = [firstLook, steps](const StartedProgram& started) {
-        firstLook(started);
-        QTimer::singleShot(0, &started.application, [steps, started] {
-            steps(started);
-            QCoreApplication::quit();
-        });
-    };
-    return qt::runProgram(argc, argv.data(), &seams);
+    return runProgram(productList, steps, {}, firstLook);
 }
 
 BusyTexts::BusyTexts(const StoreBridge& store) {

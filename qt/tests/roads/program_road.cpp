@@ -35,7 +35,8 @@ void ProgramRoad::SetUp() {
         qunsetenv(variable);
 }
 
-int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments) {
+int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments,
+                            const RoadSteps& firstLook) {
     // Qt keeps state of its first application for the life of the process.
     static bool ran = false;
     if (ran) {
@@ -56,7 +57,8 @@ int ProgramRoad::runProgram(const QString& productList, const RoadSteps& steps, 
 
     ProgramSeams seams;
     seams.caBundlePath = QByteArray::fromStdString(server_->certificate());
-    seams.beforeEventLoop = [steps](const StartedProgram& started) {
+    seams.beforeEventLoop = [steps, firstLook](const StartedProgram& started) {
+        if (firstLook) firstLook(started);
         QTimer::singleShot(0, &started.application, [steps, started] {
             steps(started);
             QCoreApplication::quit();

@@ -47,9 +47,11 @@ protected:
     // Runs the program with --data-dir, --manifest-file <the served list's
     // file> (none when `productList` is empty: the configured address is
     // used), --window 1000x660 and then `arguments`; `steps` run once the
-    // event loop turns and the program ends when they return. The program's
-    // exit status.
-    int runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments = {});
+    // event loop turns and the program ends when they return; `firstLook`,
+    // when given, sees the window just before the loop first turns, while the
+    // store is still starting. The program's exit status.
+    int runProgram(const QString& productList, const RoadSteps& steps, const QStringList& arguments = {},
+                   const RoadSteps& firstLook = {});
     // Writes the data folder's launcher-config.json with these members, e.g.
     // {"manifest_url": address("road-list.json")} to have the list fetched
     // over HTTPS, or {"pack_path": ...}. Call before runProgram().
