@@ -38,6 +38,11 @@ WindowStage::WindowStage() : engine_(std::make_unique<QQmlApplicationEngine>()) 
 
 WindowStage::~WindowStage() { engine_.reset(); }
 
+void WindowStage::publishStore(QObject* store) {
+    engine_->rootContext()->setContextProperty(QStringLiteral("store"), store);
+    QObject::connect(store, SIGNAL(languageChanged()), engine_.get(), SLOT(retranslate()));
+}
+
 void WindowStage::publishAlbum(QObject* album) {
     engine_->rootContext()->setContextProperty(QStringLiteral("album"), album);
 }

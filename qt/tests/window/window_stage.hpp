@@ -28,8 +28,9 @@ public:
     StandInStore& store() { return store_; }
     StandInAlbum& album() { return album_; }
     StandInOptimize& optimize() { return optimize_; }
-    // Publishes another object as `album` or `optimize` (a real bridge);
-    // call before load().
+    // Publishes another object as `store`, `album` or `optimize` (a real
+    // bridge); call before load().
+    void publishStore(QObject* store);
     void publishAlbum(QObject* album);
     void publishOptimize(QObject* optimize);
     QQuickWindow* window() const { return window_; }
