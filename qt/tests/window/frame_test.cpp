@@ -73,11 +73,16 @@ TEST_F(Frame, OpensTheWindowWithElevenPagesInSidebarOrder) {
                  {"UpdatesPage", ""}, {"ToolsPage", ""}, {"OptimizePage", ""}, {"AlbumPage", "albumPage"},
                  {"BrandsPage", ""}, {"AgentPage", "agentPage"}, {"StudioPage", "studioPage"},
                  {"SettingsPage", "settingsPage"}};
-    const QList<QQuickItem*> children = stack->childItems();
-    ASSERT_EQ(children.size(), 11);
+    ASSERT_EQ(stack->childItems().size(), 11);
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(documentType(children[i]), pages[i].type) << i;
-        EXPECT_EQ(children[i]->objectName(), pages[i].objectName) << i;
+        QQuickItem* page = stage.page(i);
+        ASSERT_NE(page, nullptr) << i;
+        EXPECT_EQ(documentType(page), pages[i].type) << i;
+        EXPECT_EQ(page->objectName(), pages[i].objectName) << i;
+        // Built in the background, each fills the stack once shown.
+        stack->setProperty("currentIndex", i);
+        stage.settle();
+        EXPECT_EQ(page->size(), QSizeF(800, 660)) << i;
     }
     EXPECT_TRUE(stage.item("settingsPage")->inherits("QQuickFlickable"));
 }

@@ -51,11 +51,30 @@ void WindowStage::publishOptimize(QObject* optimize) {
     engine_->rootContext()->setContextProperty(QStringLiteral("optimize"), optimize);
 }
 
-QQuickWindow* WindowStage::load() {
+QQuickWindow* WindowStage::beginLoad() {
     engine_->load(mainDocument);
     const auto roots = engine_->rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     return window_;
+}
+
+QQuickWindow* WindowStage::load() {
+    if (!beginLoad()) return nullptr;
+    return waitUntil([this] { return pagesBuilt(); }, 10000) ? window_ : nullptr;
+}
+
+bool WindowStage::pagesBuilt() const {
+    QQuickItem* stack = item(QStringLiteral("pageStack"));
+    if (!stack) return false;
+    for (QQuickItem* loader : stack->childItems())
+        if (!loader->property("item").value<QQuickItem*>()) return false;
+    return true;
+}
+
+QQuickItem* WindowStage::page(int index) const {
+    QQuickItem* stack = item(QStringLiteral("pageStack"));
+    const QList<QQuickItem*> loaders = stack ? stack->childItems() : QList<QQuickItem*>();
+    return index >= 0 && index < loaders.size() ? loaders.at(index)->property("item").value<QQuickItem*>() : nullptr;
 }
 
 QQuickItem* WindowStage::item(const QString& objectName) const {

@@ -21,8 +21,12 @@ public:
     WindowStage();
     ~WindowStage();
 
-    // Creates Main; null when the window could not be created.
+    // Creates Main and waits until every page is built (the pages not on
+    // show are built in the background); null when the window could not be
+    // created or a page failed.
     QQuickWindow* load();
+    // Creates Main and returns at once, before the first frame.
+    QQuickWindow* beginLoad();
 
     QQmlApplicationEngine& engine() { return *engine_; }
     StandInStore& store() { return store_; }
@@ -37,6 +41,8 @@ public:
 
     // The descendant item with this objectName, or null.
     QQuickItem* item(const QString& objectName) const;
+    // The page at `index` of the stack (in sidebar order), or null.
+    QQuickItem* page(int index) const;
     // Calls Main's showPage(key).
     void showPage(const QString& key) const;
     // The value of a token of the Theme singleton.
@@ -45,6 +51,8 @@ public:
     void settle() const;
 
 private:
+    bool pagesBuilt() const;
+
     StandInStore store_;
     StandInAlbum album_;
     StandInOptimize optimize_;
