@@ -87,6 +87,28 @@ TEST_F(Frame, OpensTheWindowWithElevenPagesInSidebarOrder) {
     EXPECT_TRUE(stage.item("settingsPage")->inherits("QQuickFlickable"));
 }
 
+TEST(FrameStart, BuildsOnlyThePageOnShowBeforeTheFirstFrameAndAnotherAtOnceWhenShown) {
+    WindowStage stage;
+    stage.store().setAppearance("dark");
+    QQuickWindow* window = stage.beginLoad();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(stage.page(0), nullptr);
+    for (int i = 1; i < 11; ++i) EXPECT_EQ(stage.page(i), nullptr) << i;
+
+    // As the program's --page does before its event loop runs.
+    stage.showPage("settings");
+    ASSERT_NE(stage.page(10), nullptr);
+    EXPECT_EQ(stage.page(10)->objectName(), "settingsPage");
+    EXPECT_TRUE(stage.page(10)->isVisible());
+
+    // The rest follow once the first frame is out.
+    EXPECT_TRUE(waitUntil([&] {
+        for (int i = 0; i < 11; ++i)
+            if (!stage.page(i)) return false;
+        return true;
+    }));
+}
+
 TEST_F(Frame, FindsPagesByExactKey) {
     const struct {
         const char* key;
