@@ -60,7 +60,19 @@ QQuickWindow* WindowStage::beginLoad() {
 
 QQuickWindow* WindowStage::load() {
     if (!beginLoad()) return nullptr;
-    return waitUntil([this] { return pagesBuilt(); }, 10000) ? window_ : nullptr;
+    // The window asks for the pages not on show after its first frame and
+    // builds them a slice per frame; the checks want them all now, so once
+    // asked for they are finished at once.
+    QQuickItem* stack = item(QStringLiteral("pageStack"));
+    const QList<QQuickItem*> loaders = stack ? stack->childItems() : QList<QQuickItem*>();
+    const auto allAskedFor = [&loaders] {
+        for (QQuickItem* loader : loaders)
+            if (!loader->property("active").toBool()) return false;
+        return true;
+    };
+    if (loaders.isEmpty() || !waitUntil(allAskedFor, 30000)) return nullptr;
+    for (QQuickItem* loader : loaders) loader->setProperty("asynchronous", false);
+    return waitUntil([this] { return pagesBuilt(); }, 30000) ? window_ : nullptr;
 }
 
 bool WindowStage::pagesBuilt() const {

@@ -22,8 +22,8 @@ public:
     ~WindowStage();
 
     // Creates Main and waits until every page is built (the pages not on
-    // show are built in the background); null when the window could not be
-    // created or a page failed.
+    // show are finished at once once the window asks for them); null when
+    // the window could not be created or a page failed.
     QQuickWindow* load();
     // Creates Main and returns at once, before the first frame.
     QQuickWindow* beginLoad();
