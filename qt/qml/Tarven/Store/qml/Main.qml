@@ -26,7 +26,7 @@ ApplicationWindow {
     // built in the background once it is out, or at once when shown first.
     component PageLoader: Loader {
         property int pageIndex
-        active: allPagesWanted || pageIndex === pageStack.currentIndex
+        active: window.allPagesWanted || pageIndex === pageStack.currentIndex
         asynchronous: pageIndex !== pageStack.currentIndex
     }
     property bool allPagesWanted: false
