@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Installed %1</source>
-        <translation>Installé : %1</translation>
+        <translation>Installé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Installed</source>

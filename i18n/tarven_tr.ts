@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The recipes could not be loaded. Connect to the internet and open Album again; once loaded, they stay on this computer.</source>
-        <translation>Tarifler yüklenemedi. İnternete bağlanıp Albüm'ü yeniden açın; bir kez yüklendikten sonra bu bilgisayarda kalırlar.</translation>
+        <translation>Tarifler yüklenemedi. İnternete bağlanıp Albüm&apos;ü yeniden açın; bir kez yüklendikten sonra bu bilgisayarda kalırlar.</translation>
     </message>
     <message>
         <source>%1 recipes</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Moved %1 files to the Trash. Empty the Trash to get the space back.</source>
-        <translation>%1 dosya Çöp Kutusu'na taşındı. Alanı geri kazanmak için Çöp Kutusu'nu boşaltın.</translation>
+        <translation>%1 dosya Çöp Kutusu&apos;na taşındı. Alanı geri kazanmak için Çöp Kutusu&apos;nu boşaltın.</translation>
     </message>
     <message>
         <source>Optimize</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Only files unused for 7 days go to the Trash, so you can put them back. Your documents and saved work are never touched.</source>
-        <translation>Yalnızca 7 gündür kullanılmayan dosyalar Çöp Kutusu'na gider, yani onları geri alabilirsiniz. Belgelerinize ve kayıtlı çalışmalarınıza asla dokunulmaz.</translation>
+        <translation>Yalnızca 7 gündür kullanılmayan dosyalar Çöp Kutusu&apos;na gider, yani onları geri alabilirsiniz. Belgelerinize ve kayıtlı çalışmalarınıza asla dokunulmaz.</translation>
     </message>
     <message>
         <source>Unused for 7 days: %1</source>

@@ -1,8 +1,10 @@
-// The window's start: a new engine loads Main (24 documents compiled ahead
-// of time, eleven pages, the backdrop's gradients) until its first frame is
-// drawn. The anchor is a bare 1000 x 660 window loaded by the same kind of
+// The window's start: a new engine loads Main (documents compiled ahead of
+// time, the page on show, the backdrop's gradients) until its first frame is
+// drawn; the other ten pages are built after it and are not counted. The anchor is a bare 1000 x 660 window loaded by the same kind of
 // engine with the same stand-in bridges; the goal is at most three times it.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,32 +25,39 @@ void waitForFirstFrame(QQuickWindow* window) {
     loop.exec();
 }
 
-void BM_MainFirstFrame(benchmark::State& state) {
+// Times from a new stage to the first frame of the window `open` makes; the
+// engine's and the window's teardown after it is not part of the start.
+template <typename Open>
+void timeFirstFrames(benchmark::State& state, Open open) {
     for (auto _ : state) {
-        WindowStage stage;
-        QQuickWindow* window = stage.load();
+        auto stage = std::make_unique<WindowStage>();
+        std::unique_ptr<QObject> owned;
+        QQuickWindow* window = open(*stage, owned);
         if (!window) {
-            state.SkipWithError("Main was not created");
+            state.SkipWithError("the window was not created");
             return;
         }
         waitForFirstFrame(window);
+        state.PauseTiming();
+        owned.reset();
+        stage.reset();
+        state.ResumeTiming();
     }
+}
+
+void BM_MainFirstFrame(benchmark::State& state) {
+    timeFirstFrames(state, [](WindowStage& stage, std::unique_ptr<QObject>&) { return stage.beginLoad(); });
 }
 BENCHMARK(BM_MainFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        WindowStage stage;
+    timeFirstFrames(state, [](WindowStage& stage, std::unique_ptr<QObject>& owned) {
         QQmlComponent component(&stage.engine());
         component.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 1000; height: 660; visible: true; color: \"#030305\" }",
                           QUrl("qrc:/bench/Bare.qml"));
-        std::unique_ptr<QObject> window(component.create());
-        if (!window) {
-            state.SkipWithError("the bare window was not created");
-            return;
-        }
-        waitForFirstFrame(qobject_cast<QQuickWindow*>(window.get()));
-    }
+        owned.reset(component.create());
+        return qobject_cast<QQuickWindow*>(owned.get());
+    });
 }
 BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond);
 

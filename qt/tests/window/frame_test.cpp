@@ -1,20 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QColor>
 #include <QFont>
 #include <QQuickItem>
 #include <QTest>
 
-#include "window_stage.hpp"
+#include "real_store.hpp"
 #include "window_probe.hpp"
+#include "window_stage.hpp"
 
 namespace tarven::qt::test {
 namespace {
 
-class Frame : public ::testing::Test {
+// The window over the real store bridge started on the sample product list,
+// or over the stand-in where a test must steer what the real one cannot:
+// a task that stays busy, cancellable or not.
+class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        stage.store().setAppearance("dark");
+    void open(bool realStore) {
+        if (realStore) {
+            real = std::make_unique<RealStore>();
+            ASSERT_TRUE(real->started()) << "the real store did not load its product list";
+            real->bridge().setAppearance("dark");
+            stage.publishStore(&real->bridge());
+        } else {
+            stage.store().setAppearance("dark");
+        }
         window = stage.load();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -27,10 +40,22 @@ protected:
 
     int currentPage() const { return stack->property("currentIndex").toInt(); }
 
+    // Declared before the stage: the bridge outlives the engine that shows it.
+    std::unique_ptr<RealStore> real;
     WindowStage stage;
     QQuickWindow* window = nullptr;
     QQuickItem* stack = nullptr;
     QQuickItem* sidebar = nullptr;
+};
+
+class Frame : public FrameTest {
+protected:
+    void SetUp() override { open(true); }
+};
+
+class FrameOverStandIn : public FrameTest {
+protected:
+    void SetUp() override { open(false); }
 };
 
 TEST_F(Frame, OpensTheWindowWithElevenPagesInSidebarOrder) {
@@ -48,13 +73,40 @@ TEST_F(Frame, OpensTheWindowWithElevenPagesInSidebarOrder) {
                  {"UpdatesPage", ""}, {"ToolsPage", ""}, {"OptimizePage", ""}, {"AlbumPage", "albumPage"},
                  {"BrandsPage", ""}, {"AgentPage", "agentPage"}, {"StudioPage", "studioPage"},
                  {"SettingsPage", "settingsPage"}};
-    const QList<QQuickItem*> children = stack->childItems();
-    ASSERT_EQ(children.size(), 11);
+    ASSERT_EQ(stack->childItems().size(), 11);
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(documentType(children[i]), pages[i].type) << i;
-        EXPECT_EQ(children[i]->objectName(), pages[i].objectName) << i;
+        QQuickItem* page = stage.page(i);
+        ASSERT_NE(page, nullptr) << i;
+        EXPECT_EQ(documentType(page), pages[i].type) << i;
+        EXPECT_EQ(page->objectName(), pages[i].objectName) << i;
+        // Built in the background, each fills the stack once shown.
+        stack->setProperty("currentIndex", i);
+        stage.settle();
+        EXPECT_EQ(page->size(), QSizeF(800, 660)) << i;
     }
     EXPECT_TRUE(stage.item("settingsPage")->inherits("QQuickFlickable"));
+}
+
+TEST(FrameStart, BuildsOnlyThePageOnShowBeforeTheFirstFrameAndAnotherAtOnceWhenShown) {
+    WindowStage stage;
+    stage.store().setAppearance("dark");
+    QQuickWindow* window = stage.beginLoad();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(stage.page(0), nullptr);
+    for (int i = 1; i < 11; ++i) EXPECT_EQ(stage.page(i), nullptr) << i;
+
+    // As the program's --page does before its event loop runs.
+    stage.showPage("settings");
+    ASSERT_NE(stage.page(10), nullptr);
+    EXPECT_EQ(stage.page(10)->objectName(), "settingsPage");
+    EXPECT_TRUE(stage.page(10)->isVisible());
+
+    // The rest follow once the first frame is out.
+    EXPECT_TRUE(waitUntil([&] {
+        for (int i = 0; i < 11; ++i)
+            if (!stage.page(i)) return false;
+        return true;
+    }));
 }
 
 TEST_F(Frame, FindsPagesByExactKey) {
@@ -138,12 +190,55 @@ TEST_F(Frame, OpenSettingsLeadsToTheLastPage) {
     EXPECT_EQ(currentPage(), 10);
 }
 
-TEST_F(Frame, TaskBarShowsOnlyForAStatusOrATask) {
+// What the task bar shows of the store's state.
+struct TaskBarView {
+    bool shown;
+    QString text;
+    bool cancelShown;
+};
+
+void expectTaskBar(WindowStage& stage, const TaskBarView& wanted) {
     QQuickItem* bar = stage.item("taskBar");
     QQuickItem* text = stage.item("taskText");
     QQuickItem* cancel = stage.item("cancelButton");
     ASSERT_TRUE(bar && text && cancel);
+    EXPECT_EQ(bar->isVisible(), wanted.shown);
+    EXPECT_EQ(stage.item("pageStack")->height(), wanted.shown ? 612.0 : 660.0);
+    if (wanted.shown) {
+        EXPECT_EQ(bar->height(), 48.0);
+        EXPECT_EQ(bar->mapToScene(QPointF(0, 0)).y(), 612.0);
+        EXPECT_EQ(bar->property("color").value<QColor>(), stage.token("glassTint").value<QColor>());
+    }
+    EXPECT_EQ(text->property("text").toString(), wanted.text);
+    EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 13);
+    EXPECT_EQ(cancel->isVisible(), wanted.cancelShown);
+}
 
+TEST_F(Frame, TaskBarShowsTheStoresStatusSentenceLiterally) {
+    ASSERT_TRUE(real->waitIdle());
+    {
+        SCOPED_TRACE("idle");
+        expectTaskBar(stage, {false, "", false});
+    }
+
+    // Its sentence quotes what it was given, markup and all.
+    real->bridge().update("<b>Not</b> bold &amp;");
+    ASSERT_TRUE(real->waitIdle());
+    stage.settle();
+    {
+        SCOPED_TRACE("status with markup");
+        expectTaskBar(stage, {true, "Nothing installed to update for <b>Not</b> bold &amp;.", false});
+    }
+
+    real->bridge().updateAll();
+    ASSERT_TRUE(real->waitIdle());
+    stage.settle();
+    SCOPED_TRACE("status");
+    expectTaskBar(stage, {true, "Everything is up to date.", false});
+}
+
+TEST_F(FrameOverStandIn, TaskBarShowsTheBusyTextOnlyWhileBusyAndCancelOnlyWhenAvailable) {
     const struct {
         const char* status;
         bool busy;
@@ -153,32 +248,21 @@ TEST_F(Frame, TaskBarShowsOnlyForAStatusOrATask) {
         const char* shownText;
     } cases[] = {
         {"", false, "", false, false, ""},
-        {"Saved.", false, "", false, true, "Saved."},
         {"Saved.", true, "Installing merrin", true, true, "Installing merrin"},
         {"Saved.", true, "Installing merrin", false, true, "Installing merrin"},
         {"", true, "", false, true, ""},
-        {"<b>Not</b> bold &amp;", false, "", false, true, "<b>Not</b> bold &amp;"},
+        {"Saved.", false, "", true, true, "Saved."},
     };
     for (const auto& c : cases) {
         stage.store().setStatusLine(c.status);
         stage.store().setBusy(c.busy, c.busyText, c.cancelAvailable);
         stage.settle();
         SCOPED_TRACE(c.status + std::string(" / ") + c.busyText);
-        EXPECT_EQ(bar->isVisible(), c.barShown);
-        EXPECT_EQ(stack->height(), c.barShown ? 612.0 : 660.0);
-        if (c.barShown) {
-            EXPECT_EQ(bar->height(), 48.0);
-            EXPECT_EQ(bar->mapToScene(QPointF(0, 0)).y(), 612.0);
-            EXPECT_EQ(bar->property("color").value<QColor>(), stage.token("glassTint").value<QColor>());
-        }
-        EXPECT_EQ(text->property("text").toString(), QString::fromUtf8(c.shownText));
-        EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText);
-        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 13);
-        EXPECT_EQ(cancel->isVisible(), c.barShown && c.cancelAvailable);
+        expectTaskBar(stage, {c.barShown, QString::fromUtf8(c.shownText), c.barShown && c.cancelAvailable});
     }
 }
 
-TEST_F(Frame, CancelCallsTheStoreOncePerClick) {
+TEST_F(FrameOverStandIn, CancelCallsTheStoreOncePerClick) {
     stage.store().setBusy(true, "Installing merrin", true);
     stage.settle();
     QQuickItem* cancel = stage.item("cancelButton");
@@ -189,7 +273,7 @@ TEST_F(Frame, CancelCallsTheStoreOncePerClick) {
     EXPECT_EQ(stage.store().cancelCalls(), 2);
 }
 
-TEST_F(Frame, ConsentNeededOpensTheDialogWithItsBlock) {
+TEST_F(FrameOverStandIn, ConsentNeededOpensTheDialogWithItsBlock) {
     QObject* dialog = nullptr;
     for (QObject* object : window->findChildren<QObject*>())
         if (documentType(object) == "ConsentDialog") dialog = object;

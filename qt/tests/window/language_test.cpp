@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QTest>
 #include <QTranslator>
 
+#include "real_store.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
@@ -62,29 +64,46 @@ TEST(Catalogues, CarryTheirLanguageAndTranslateTheWindowsOwnLabels) {
     EXPECT_EQ(english.translate("Sidebar", "Discover"), "");
 }
 
+// Languages chosen on the real store bridge, as the Settings page does.
 class Languages : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage.store().setAppearance("dark");
+        ASSERT_TRUE(real.started()) << "the real store did not load its product list";
+        real.bridge().setAppearance("dark");
+        stage.publishStore(&real.bridge());
         window = stage.load();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         stage.settle();
     }
-    void TearDown() override { stage.store().applyLanguage("en"); }
+
+    void choose(const char* code) {
+        real.bridge().chooseLanguage(code);
+        ASSERT_EQ(real.bridge().language(), code);
+        ASSERT_TRUE(real.waitIdle());
+        stage.settle();
+    }
 
     QString sidebarLabel(int index) const {
         return labelsOf(stage.item("sidebar")).value(index)->property("text").toString();
     }
 
+    // Declared before the stage: the bridge outlives the engine that shows it.
+    RealStore real;
     WindowStage stage;
     QQuickWindow* window = nullptr;
 };
 
 TEST_F(Languages, ArabicMirrorsTheContentButNotTheBackdrop) {
-    stage.store().setStatusLine("Saved.");
-    ASSERT_TRUE(stage.store().applyLanguage("ar"));
+    choose("ar");
+    // A sentence of the store's own, in Arabic, quoting a name.
+    real.bridge().update("merrin");
+    ASSERT_TRUE(real.waitIdle());
     stage.settle();
+    const QString arabic = QCoreApplication::translate("tarven::qt::StoreBridge", "Nothing installed to update for %1.");
+    EXPECT_NE(arabic, "Nothing installed to update for %1.");
+    EXPECT_EQ(stage.item("taskText")->property("text").toString(), arabic.arg("merrin"));
+    EXPECT_TRUE(stage.item("taskBar")->isVisible());
     QQuickItem* sidebar = stage.item("sidebar");
     EXPECT_EQ(sidebar->mapToScene(QPointF(0, 0)).x(), 800.0);
     EXPECT_EQ(stage.item("pageStack")->mapToScene(QPointF(0, 0)).x(), 0.0);
@@ -97,8 +116,7 @@ TEST_F(Languages, ArabicMirrorsTheContentButNotTheBackdrop) {
     QQuickItem* ambient = stage.item("ambient");
     EXPECT_EQ(ambient->mapToScene(QPointF(0, 0)).x(), 0.0);
 
-    ASSERT_TRUE(stage.store().applyLanguage("en"));
-    stage.settle();
+    choose("en");
     EXPECT_EQ(sidebar->mapToScene(QPointF(0, 0)).x(), 0.0);
     EXPECT_EQ(stage.item("pageStack")->mapToScene(QPointF(0, 0)).x(), 200.0);
     EXPECT_EQ(stage.item("taskText")->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft));
@@ -106,12 +124,11 @@ TEST_F(Languages, ArabicMirrorsTheContentButNotTheBackdrop) {
 }
 
 TEST_F(Languages, GermanToJapaneseRetranslatesInPlace) {
-    stage.store().setBusy(true, "Installing merrin", true);
-    ASSERT_TRUE(stage.store().applyLanguage("de"));
+    choose("de");
     QQuickItem* cancel = stage.item("cancelButton");
     EXPECT_EQ(sidebarLabel(10), "Einstellungen");
     EXPECT_EQ(cancel->property("text").toString(), "Abbrechen");
-    ASSERT_TRUE(stage.store().applyLanguage("ja"));
+    choose("ja");
     EXPECT_EQ(sidebarLabel(10), "設定");
     EXPECT_EQ(cancel->property("text").toString(), "キャンセル");
     EXPECT_EQ(window->title(), "Pelmont");

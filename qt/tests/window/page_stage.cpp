@@ -27,9 +27,7 @@ PageStage::PageStage(const QString& key, const std::function<void(StandInStore&)
     if (!window || !QTest::qWaitForWindowExposed(window)) return;
     stage_.showPage(key);
     stage_.settle();
-    QQuickItem* stack = stage_.item("pageStack");
-    const int index = pageKeys.indexOf(key);
-    if (stack && index >= 0 && index < stack->childItems().size()) page_ = stack->childItems().at(index);
+    page_ = stage_.page(pageKeys.indexOf(key));
 }
 
 QQuickItem* PageStage::part(const QString& objectName) const {

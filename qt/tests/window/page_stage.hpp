@@ -64,10 +64,7 @@ struct BrandRowFixture {
 QVariantMap brandRow(const BrandRowFixture& fixture);
 
 // The page of the window's stack at `index`.
-inline QQuickItem* pageAt(WindowStage& stage, int index) {
-    QQuickItem* stack = stage.item(QStringLiteral("pageStack"));
-    return stack && index < stack->childItems().size() ? stack->childItems().at(index) : nullptr;
-}
+inline QQuickItem* pageAt(WindowStage& stage, int index) { return stage.page(index); }
 
 inline QString textOf(const QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
 

@@ -176,7 +176,7 @@ TEST(UpdateRoad, UpdateAllLeavesEverythingCurrentAndTheLibraryShowsTheNewVersion
 
     stage.stage().showPage("library");
     stage.settle();
-    QQuickItem* library = stage.stage().item("pageStack")->childItems().at(2);
+    QQuickItem* library = stage.stage().page(2);
     EXPECT_EQ(stage.text("installedLine", library), "Installed 1.3.0");
     EXPECT_TRUE(stage.parts("launchButton", library).first()->isEnabled());
 }

@@ -129,7 +129,7 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
     // Each Optimize tab, then the album's card modes, wide and narrow.
     stage.showPage("optimize");
     tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * 5, 4000, 0.5);
-    QQuickItem* optimizePage = stage.item("pageStack")->childItems().at(5);
+    QQuickItem* optimizePage = stage.page(5);
     for (int tab = 0; tab < 4; ++tab) {
         optimizePage->setProperty("tab", tab);
         stage.settle();

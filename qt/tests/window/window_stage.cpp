@@ -38,6 +38,11 @@ WindowStage::WindowStage() : engine_(std::make_unique<QQmlApplicationEngine>()) 
 
 WindowStage::~WindowStage() { engine_.reset(); }
 
+void WindowStage::publishStore(QObject* store) {
+    engine_->rootContext()->setContextProperty(QStringLiteral("store"), store);
+    QObject::connect(store, SIGNAL(languageChanged()), engine_.get(), SLOT(retranslate()));
+}
+
 void WindowStage::publishAlbum(QObject* album) {
     engine_->rootContext()->setContextProperty(QStringLiteral("album"), album);
 }
@@ -46,11 +51,42 @@ void WindowStage::publishOptimize(QObject* optimize) {
     engine_->rootContext()->setContextProperty(QStringLiteral("optimize"), optimize);
 }
 
-QQuickWindow* WindowStage::load() {
+QQuickWindow* WindowStage::beginLoad() {
     engine_->load(mainDocument);
     const auto roots = engine_->rootObjects();
     window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     return window_;
+}
+
+QQuickWindow* WindowStage::load() {
+    if (!beginLoad()) return nullptr;
+    // The window asks for the pages not on show after its first frame and
+    // builds them a slice per frame; the checks want them all now, so once
+    // asked for they are finished at once.
+    QQuickItem* stack = item(QStringLiteral("pageStack"));
+    const QList<QQuickItem*> loaders = stack ? stack->childItems() : QList<QQuickItem*>();
+    const auto allAskedFor = [&loaders] {
+        for (QQuickItem* loader : loaders)
+            if (!loader->property("active").toBool()) return false;
+        return true;
+    };
+    if (loaders.isEmpty() || !waitUntil(allAskedFor, 30000)) return nullptr;
+    for (QQuickItem* loader : loaders) loader->setProperty("asynchronous", false);
+    return waitUntil([this] { return pagesBuilt(); }, 30000) ? window_ : nullptr;
+}
+
+bool WindowStage::pagesBuilt() const {
+    QQuickItem* stack = item(QStringLiteral("pageStack"));
+    if (!stack) return false;
+    for (QQuickItem* loader : stack->childItems())
+        if (!loader->property("item").value<QQuickItem*>()) return false;
+    return true;
+}
+
+QQuickItem* WindowStage::page(int index) const {
+    QQuickItem* stack = item(QStringLiteral("pageStack"));
+    const QList<QQuickItem*> loaders = stack ? stack->childItems() : QList<QQuickItem*>();
+    return index >= 0 && index < loaders.size() ? loaders.at(index)->property("item").value<QQuickItem*>() : nullptr;
 }
 
 QQuickItem* WindowStage::item(const QString& objectName) const {

@@ -21,21 +21,28 @@ public:
     WindowStage();
     ~WindowStage();
 
-    // Creates Main; null when the window could not be created.
+    // Creates Main and waits until every page is built (the pages not on
+    // show are finished at once once the window asks for them); null when
+    // the window could not be created or a page failed.
     QQuickWindow* load();
+    // Creates Main and returns at once, before the first frame.
+    QQuickWindow* beginLoad();
 
     QQmlApplicationEngine& engine() { return *engine_; }
     StandInStore& store() { return store_; }
     StandInAlbum& album() { return album_; }
     StandInOptimize& optimize() { return optimize_; }
-    // Publishes another object as `album` or `optimize` (a real bridge);
-    // call before load().
+    // Publishes another object as `store`, `album` or `optimize` (a real
+    // bridge); call before load().
+    void publishStore(QObject* store);
     void publishAlbum(QObject* album);
     void publishOptimize(QObject* optimize);
     QQuickWindow* window() const { return window_; }
 
     // The descendant item with this objectName, or null.
     QQuickItem* item(const QString& objectName) const;
+    // The page at `index` of the stack (in sidebar order), or null.
+    QQuickItem* page(int index) const;
     // Calls Main's showPage(key).
     void showPage(const QString& key) const;
     // The value of a token of the Theme singleton.
@@ -44,6 +51,8 @@ public:
     void settle() const;
 
 private:
+    bool pagesBuilt() const;
+
     StandInStore store_;
     StandInAlbum album_;
     StandInOptimize optimize_;

@@ -22,6 +22,23 @@ ApplicationWindow {
             pageStack.currentIndex = index
     }
 
+    // Only the page on show is built before the first frame; the others are
+    // built in the background once it is out, or at once when shown first.
+    component PageLoader: Loader {
+        property int pageIndex
+        active: window.allPagesWanted || pageIndex === pageStack.currentIndex
+        asynchronous: pageIndex !== pageStack.currentIndex
+    }
+    property bool allPagesWanted: false
+
+    Connections {
+        target: window
+        enabled: !window.allPagesWanted
+        function onFrameSwapped() {
+            window.allPagesWanted = true
+        }
+    }
+
     Ambient {
         objectName: "ambient"
         anchors.fill: parent
@@ -29,6 +46,21 @@ ApplicationWindow {
 
     ConsentDialog {
         id: consent
+    }
+
+    Connections {
+        target: arcadeLoader.item
+        function onOpenApp(appId) {
+            pageStack.currentIndex = 0
+            discoverLoader.item.openApp(appId)
+        }
+    }
+
+    Connections {
+        target: agentLoader.item
+        function onOpenSettings() {
+            pageStack.currentIndex = pageStack.count - 1
+        }
     }
 
     Connections {
@@ -65,26 +97,53 @@ ApplicationWindow {
                 Layout.fillHeight: true
                 currentIndex: 0
 
-                DiscoverPage {
-                    id: discoverPage
+                PageLoader {
+                    id: discoverLoader
+                    pageIndex: 0
+                    source: "DiscoverPage.qml"
                 }
-                ArcadePage {
-                    onOpenApp: (appId) => {
-                        pageStack.currentIndex = 0
-                        discoverPage.openApp(appId)
-                    }
+                PageLoader {
+                    id: arcadeLoader
+                    pageIndex: 1
+                    source: "ArcadePage.qml"
                 }
-                LibraryPage {}
-                UpdatesPage {}
-                ToolsPage {}
-                OptimizePage {}
-                AlbumPage {}
-                BrandsPage {}
-                AgentPage {
-                    onOpenSettings: pageStack.currentIndex = pageStack.count - 1
+                PageLoader {
+                    pageIndex: 2
+                    source: "LibraryPage.qml"
                 }
-                StudioPage {}
-                SettingsPage {}
+                PageLoader {
+                    pageIndex: 3
+                    source: "UpdatesPage.qml"
+                }
+                PageLoader {
+                    pageIndex: 4
+                    source: "ToolsPage.qml"
+                }
+                PageLoader {
+                    pageIndex: 5
+                    source: "OptimizePage.qml"
+                }
+                PageLoader {
+                    pageIndex: 6
+                    source: "AlbumPage.qml"
+                }
+                PageLoader {
+                    pageIndex: 7
+                    source: "BrandsPage.qml"
+                }
+                PageLoader {
+                    id: agentLoader
+                    pageIndex: 8
+                    source: "AgentPage.qml"
+                }
+                PageLoader {
+                    pageIndex: 9
+                    source: "StudioPage.qml"
+                }
+                PageLoader {
+                    pageIndex: 10
+                    source: "SettingsPage.qml"
+                }
             }
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Tarven.Store
+import "squircle_outline.js" as SquircleOutline
 
 // A rectangle whose corners are quarters of a superellipse.
 Shape {
@@ -15,24 +16,7 @@ Shape {
     property var fillGradient: null
 
     function outline() {
-        const inset = strokeWidth / 2
-        const x0 = inset, y0 = inset
-        const x1 = width - inset, y1 = height - inset
-        const r = Math.max(0, Math.min(cornerRadius, (x1 - x0) / 2, (y1 - y0) / 2))
-        const p = 2 / exponent
-        const corners = [[x1 - r, y0 + r, -Math.PI / 2], [x1 - r, y1 - r, 0],
-                         [x0 + r, y1 - r, Math.PI / 2], [x0 + r, y0 + r, Math.PI]]
-        const points = []
-        for (const corner of corners) {
-            for (let i = 0; i <= cornerSamples; ++i) {
-                const t = corner[2] + (i / cornerSamples) * (Math.PI / 2)
-                const c = Math.cos(t), s = Math.sin(t)
-                points.push(Qt.point(corner[0] + r * Math.sign(c) * Math.pow(Math.abs(c), p),
-                                     corner[1] + r * Math.sign(s) * Math.pow(Math.abs(s), p)))
-            }
-        }
-        points.push(points[0])
-        return points
+        return SquircleOutline.outline(width, height, strokeWidth, cornerRadius, exponent, cornerSamples)
     }
 
     ShapePath {
@@ -40,6 +24,8 @@ Shape {
         strokeColor: root.strokeColor
         fillColor: root.fillColor
         fillGradient: root.fillGradient
-        PathPolyline { path: root.outline() }
+        // Computed once the squircle is shown with a size; an unshown one
+        // (a page not on show, the shadow in dark mode) keeps none.
+        PathPolyline { path: root.visible && root.width > 0 && root.height > 0 ? root.outline() : [] }
     }
 }

@@ -1,0 +1,37 @@
+// The real store bridge as the program starts it for a run without the
+// network: the sample product list and release notes, a data folder of its
+// own and an empty home (so no Minecraft folder is found), started and idle.
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include "store/store_bridge.hpp"
+
+namespace tarven::qt::test {
+
+class RealStore {
+public:
+    RealStore();
+    ~RealStore();
+    RealStore(const RealStore&) = delete;
+    RealStore& operator=(const RealStore&) = delete;
+
+    StoreBridge& bridge() { return *bridge_; }
+    // True once the product list is loaded and no task runs.
+    bool started() const { return started_; }
+    // Runs the event loop until no task runs; false after `timeoutMs`.
+    bool waitIdle(int timeoutMs = 10000) const;
+
+private:
+    QTemporaryDir home_;
+    QTemporaryDir data_;
+    QByteArray oldHome_;
+    QByteArray oldChangelog_;
+    std::unique_ptr<StoreBridge> bridge_;
+    bool started_ = false;
+};
+
+}  // namespace tarven::qt::test
