@@ -41,8 +41,7 @@ BusyTexts::~BusyTexts() { QObject::disconnect(connection_); }
 QQuickItem* pageOf(const StartedProgram& program, const QString& key) {
     QQuickItem* stack = item(program, QStringLiteral("pageStack"));
     const int index = pageKeys.indexOf(key);
-    if (!stack || index < 0 || index >= stack->childItems().size()) return nullptr;
-    return stack->childItems().at(index);
+    return test::pageOfStack(stack, index);
 }
 
 QQuickItem* showPage(const StartedProgram& program, const QString& key) {

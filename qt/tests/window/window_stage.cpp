@@ -83,9 +83,10 @@ bool WindowStage::pagesBuilt() const {
     return true;
 }
 
-QQuickItem* WindowStage::page(int index) const {
-    QQuickItem* stack = item(QStringLiteral("pageStack"));
-    const QList<QQuickItem*> loaders = stack ? stack->childItems() : QList<QQuickItem*>();
+QQuickItem* WindowStage::page(int index) const { return pageOfStack(item(QStringLiteral("pageStack")), index); }
+
+QQuickItem* pageOfStack(QQuickItem* pageStack, int index) {
+    const QList<QQuickItem*> loaders = pageStack ? pageStack->childItems() : QList<QQuickItem*>();
     return index >= 0 && index < loaders.size() ? loaders.at(index)->property("item").value<QQuickItem*>() : nullptr;
 }
 

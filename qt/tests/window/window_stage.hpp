@@ -61,6 +61,10 @@ private:
     mutable QObject* theme_ = nullptr;
 };
 
+// The page at `index` of the window's page stack (each page stands in a
+// loader), or null while it is not built.
+QQuickItem* pageOfStack(QQuickItem* pageStack, int index);
+
 // The item with this objectName in the visual tree under `root`, or null.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
