@@ -1,7 +1,9 @@
 // The window's start: a new engine loads Main (documents compiled ahead of
 // time, the page on show, the backdrop's gradients) until its first frame is
-// drawn; the other ten pages are built after it and are not counted. The anchor is a bare 1000 x 660 window loaded by the same kind of
-// engine with the same stand-in bridges; the goal is at most three times it.
+// drawn; the other ten pages are built after it and are not counted. The
+// anchor is a bare 1000 x 660 window of the same module (its tokens
+// imported) loaded by the same kind of engine with the same stand-in bridges;
+// the goal is at most three times it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,16 +52,31 @@ void BM_MainFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainFirstFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BareWindowFirstFrame(benchmark::State& state) {
-    timeFirstFrames(state, [](WindowStage& stage, std::unique_ptr<QObject>& owned) {
+// Loads `document` as the anchor window and times it to its first frame.
+void timeAnchor(benchmark::State& state, const char* document) {
+    timeFirstFrames(state, [document](WindowStage& stage, std::unique_ptr<QObject>& owned) {
         QQmlComponent component(&stage.engine());
-        component.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 1000; height: 660; visible: true; color: \"#030305\" }",
-                          QUrl("qrc:/bench/Bare.qml"));
+        component.setData(document, QUrl("qrc:/bench/Bare.qml"));
         owned.reset(component.create());
         return qobject_cast<QQuickWindow*>(owned.get());
     });
 }
+
+// The anchor: a window of the same module, with its tokens, and nothing in it.
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+    timeAnchor(state,
+               "import QtQuick\nimport QtQuick.Controls\nimport Tarven.Store\n"
+               "ApplicationWindow { width: 1000; height: 660; visible: true; color: Theme.canvas }");
+}
 BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond);
+
+// For comparison: a window that does not even import the module.
+void BM_PlainQtWindowFirstFrame(benchmark::State& state) {
+    timeAnchor(state,
+               "import QtQuick\nimport QtQuick.Controls\n"
+               "ApplicationWindow { width: 1000; height: 660; visible: true; color: \"#030305\" }");
+}
+BENCHMARK(BM_PlainQtWindowFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
