@@ -123,10 +123,3 @@ BENCHMARK(BM_LargestGuiTimerGapDuringStoreWork)->Iterations(2)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <tarven/tarven.h>
@@ -132,10 +131,3 @@ BENCHMARK(BM_InstallThroughWorker)->Iterations(3)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
