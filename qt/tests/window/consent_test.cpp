@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "line_up_fixture.hpp"
+#include "line_up_window.hpp"
 #include "page_probe.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
@@ -20,15 +21,11 @@ const char* const fabricApiLine =
     "Fabric API is also needed. If it is missing from your mods folder, Pelmont Store downloads it from Modrinth "
     "as well, and checks it before anything is installed.";
 
-class Consent : public ::testing::Test {
+class Consent : public LineUpWindow {
 protected:
     void SetUp() override {
-        stage.store().setAppearance("dark");
-        fillLineUp(stage.store());
-        window = stage.load();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        stage.settle();
+        LineUpWindow::SetUp();
+        if (HasFatalFailure()) return;
         dialog = window->findChild<QObject*>("consentDialog");
         ASSERT_NE(dialog, nullptr);
     }
@@ -46,8 +43,6 @@ protected:
     }
     QString text(const char* name) const { return item(name)->property("text").toString(); }
 
-    WindowStage stage;
-    QQuickWindow* window = nullptr;
     QObject* dialog = nullptr;
 };
 

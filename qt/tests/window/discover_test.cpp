@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "line_up_fixture.hpp"
+#include "line_up_window.hpp"
 #include "page_probe.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
@@ -11,15 +12,11 @@
 namespace tarven::qt::test {
 namespace {
 
-class Discover : public ::testing::Test {
+class Discover : public LineUpWindow {
 protected:
     void SetUp() override {
-        stage.store().setAppearance("dark");
-        fillLineUp(stage.store());
-        window = stage.load();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        stage.settle();
+        LineUpWindow::SetUp();
+        if (HasFatalFailure()) return;
         page = stage.item("discoverPage");
         ASSERT_NE(page, nullptr);
     }
@@ -46,8 +43,6 @@ protected:
         stage.settle();
     }
 
-    WindowStage stage;
-    QQuickWindow* window = nullptr;
     QQuickItem* page = nullptr;
 };
 

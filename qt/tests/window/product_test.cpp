@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "line_up_fixture.hpp"
+#include "line_up_window.hpp"
 #include "page_probe.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
@@ -24,14 +25,11 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-class Product : public ::testing::Test {
+class Product : public LineUpWindow {
 protected:
     void SetUp() override {
-        stage.store().setAppearance("dark");
-        fillLineUp(stage.store());
-        window = stage.load();
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        LineUpWindow::SetUp();
+        if (HasFatalFailure()) return;
         view = stage.item("productView");
         ASSERT_NE(view, nullptr);
         sheet = view->findChild<QObject*>("historySheet");
@@ -67,8 +65,6 @@ protected:
         stage.settle();
     }
 
-    WindowStage stage;
-    QQuickWindow* window = nullptr;
     QQuickItem* view = nullptr;
     QObject* sheet = nullptr;
 };
