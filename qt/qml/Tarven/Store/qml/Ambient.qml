@@ -8,6 +8,9 @@ Item {
     id: root
 
     readonly property real reach: Math.max(width, height)
+    // Every light fills the whole backdrop.
+    readonly property var frame: [Qt.point(0, 0), Qt.point(width, 0), Qt.point(width, height), Qt.point(0, height),
+                                  Qt.point(0, 0)]
 
     Rectangle {
         anchors.fill: parent
@@ -29,8 +32,7 @@ Item {
                 GradientStop { position: 0; color: Theme.ambient[0] }
                 GradientStop { position: 1; color: "transparent" }
             }
-            PathPolyline { path: [Qt.point(0, 0), Qt.point(root.width, 0), Qt.point(root.width, root.height),
-                                  Qt.point(0, root.height), Qt.point(0, 0)] }
+            PathPolyline { path: root.frame }
         }
         ShapePath {
             strokeWidth: 0
@@ -41,8 +43,7 @@ Item {
                 GradientStop { position: 0; color: Theme.ambient[1] }
                 GradientStop { position: 1; color: "transparent" }
             }
-            PathPolyline { path: [Qt.point(0, 0), Qt.point(root.width, 0), Qt.point(root.width, root.height),
-                                  Qt.point(0, root.height), Qt.point(0, 0)] }
+            PathPolyline { path: root.frame }
         }
         ShapePath {
             strokeWidth: 0
@@ -53,8 +54,7 @@ Item {
                 GradientStop { position: 0; color: Theme.ambient[2] }
                 GradientStop { position: 1; color: "transparent" }
             }
-            PathPolyline { path: [Qt.point(0, 0), Qt.point(root.width, 0), Qt.point(root.width, root.height),
-                                  Qt.point(0, root.height), Qt.point(0, 0)] }
+            PathPolyline { path: root.frame }
         }
         ShapePath {
             strokeWidth: 0
@@ -66,8 +66,7 @@ Item {
                 GradientStop { position: 0.7; color: "transparent" }
                 GradientStop { position: 1; color: "transparent" }
             }
-            PathPolyline { path: [Qt.point(0, 0), Qt.point(root.width, 0), Qt.point(root.width, root.height),
-                                  Qt.point(0, root.height), Qt.point(0, 0)] }
+            PathPolyline { path: root.frame }
         }
     }
 }

@@ -283,7 +283,7 @@ Item {
                         objectName: "cardTitle"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: productCard.nativeName !== "" ? productCard.nativeName : productCard.name
+                        text: page.storyTitle(productCard)
                         horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         color: Theme.text

@@ -51,7 +51,7 @@ ApplicationWindow {
     Connections {
         target: arcadeLoader.item
         function onOpenApp(appId) {
-            pageStack.currentIndex = 0
+            window.showPage("discover")
             discoverLoader.item.openApp(appId)
         }
     }
@@ -59,7 +59,7 @@ ApplicationWindow {
     Connections {
         target: agentLoader.item
         function onOpenSettings() {
-            pageStack.currentIndex = pageStack.count - 1
+            window.showPage("settings")
         }
     }
 
