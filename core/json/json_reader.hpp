@@ -21,11 +21,6 @@ struct JsonCursor {
     std::uint64_t count = 0;
     const char16_t* units = nullptr;
     std::uint64_t pos = 0;
-
-    // Consumes `unit` or throws "Expected 'C' at position N".
-    void expect(char16_t unit);
-    // Consumes the ASCII literal or throws "Expected literal 'L' at position N".
-    void expect_literal(const char* literal, std::size_t length);
 };
 
 // The deepest value depth read; one level deeper fails.
@@ -43,11 +38,5 @@ JsonValue parse_json(std::u16string_view units);
 // included, without holding the text twice.
 JsonValue parse_json_object_utf8(std::string_view bytes);
 JsonValue parse_json_utf8(std::string_view bytes);
-
-// One value at the cursor, with its leading whitespace; the cursor ends after it.
-JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth);
-
-// A string literal whose opening quote is at the cursor, as UTF-8.
-std::string parse_json_string(JsonCursor& cursor);
 
 }  // namespace tarven
