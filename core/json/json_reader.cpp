@@ -228,4 +228,22 @@ JsonValue parse_json_utf8(std::string_view bytes) {
     return parse_whole(Utf8Cursor{bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()), 0});
 }
 
+std::optional<JsonValue> try_parse_json_object_utf8(std::string_view bytes) {
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
+    try {
+        return parse_json_object_utf8(bytes);
+    } catch (const JsonParseError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<JsonValue> try_parse_json_utf8(std::string_view bytes) {
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
+    try {
+        return parse_json_utf8(bytes);
+    } catch (const JsonParseError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace tarven

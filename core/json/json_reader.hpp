@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,10 @@ JsonValue parse_json(std::u16string_view units);
 // included, without holding the text twice.
 JsonValue parse_json_object_utf8(std::string_view bytes);
 JsonValue parse_json_utf8(std::string_view bytes);
+
+// The same two readers for bytes of unknown origin: none when the bytes are
+// not well-formed UTF-8 or the reader throws JsonParseError.
+std::optional<JsonValue> try_parse_json_object_utf8(std::string_view bytes);
+std::optional<JsonValue> try_parse_json_utf8(std::string_view bytes);
 
 }  // namespace tarven
