@@ -6,7 +6,6 @@
 #include "json/json_reader.hpp"
 #include "json/json_writer.hpp"
 #include "text/trim.hpp"
-#include "text/utf.hpp"
 #include "time/instant.hpp"
 
 namespace tarven {
@@ -99,14 +98,8 @@ bool is_blank_answer(std::string_view body) {
 // not strict UTF-8 or not JSON.
 std::optional<JsonValue> read_answer_body(std::string_view body) {
     if (is_blank_answer(body)) return JsonValue{};
-    if (!java::utf8_is_well_formed(body)) return std::nullopt;
-    JsonValue value;
-    try {
-        value = parse_json_utf8(body);
-    } catch (const JsonParseError&) {
-        return std::nullopt;
-    }
-    if (value.kind() != JsonKind::object) return JsonValue{};
+    std::optional<JsonValue> value = try_parse_json_utf8(body);
+    if (value && value->kind() != JsonKind::object) return JsonValue{};
     return value;
 }
 

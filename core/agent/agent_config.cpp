@@ -4,7 +4,6 @@
 #include "agent/agent_request.hpp"
 #include "json/json_reader.hpp"
 #include "text/trim.hpp"
-#include "text/utf.hpp"
 
 namespace tarven {
 namespace {
@@ -35,13 +34,9 @@ bool is_header_safe(std::string_view token) {
 }  // namespace
 
 std::optional<AgentConfig> read_agent_config(std::string_view bytes) {
-    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
-    JsonValue config;
-    try {
-        config = parse_json_object_utf8(bytes);
-    } catch (const JsonParseError&) {
-        return std::nullopt;
-    }
+    const std::optional<JsonValue> parsed = try_parse_json_object_utf8(bytes);
+    if (!parsed) return std::nullopt;
+    const JsonValue& config = *parsed;
     AgentConfig usable;
     const JsonValue* port = json_object_get(config, "listenPort");
     if (port != nullptr && port->kind() == JsonKind::number) {

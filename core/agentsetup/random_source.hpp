@@ -7,22 +7,15 @@
 
 #include <tarven/tarven.h>
 
-namespace tarven {
-
-// Fills `buffer` through the context's crypto service. False when there is
-// no context, no crypto service or no random_bytes member, or when the host
-// reports a failure.
-bool host_random_bytes(const tarven_context* context, void* buffer, std::size_t length) noexcept;
-
-namespace inst {
+namespace tarven::inst {
 
 // Fills the buffer with `length` random bytes, or throws.
 using RandomSource = std::function<void(unsigned char* buffer, std::size_t length)>;
 
-// A source over host_random_bytes that throws std::runtime_error "the host's
-// random_bytes failed" when the host cannot deliver. The context must
-// outlive the source.
+// A source over the context's crypto service that throws std::runtime_error
+// "the host's random_bytes failed" when there is no context, no crypto
+// service or no random_bytes member, or when the host reports a failure.
+// The context must outlive the source.
 RandomSource relay_random_bytes(const tarven_context* context);
 
-}  // namespace inst
-}  // namespace tarven
+}  // namespace tarven::inst

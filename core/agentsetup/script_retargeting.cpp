@@ -5,26 +5,15 @@
 #include "fs/path.hpp"
 #include "serverfolder/file_tests.hpp"
 #include "serverfolder/start_scripts.hpp"
-#include "text/utf.hpp"
 
 namespace tarven::inst {
-namespace {
-
-std::string read_utf8_script(const Fs& fs, const std::string& path) {
-    std::string bytes = fs.read_all(path, kServerTextFileMaxBytes);
-    std::u16string ignored;
-    if (!java::utf8_to_utf16_strict(bytes, ignored)) throw IoError(5, "Input length = 1");
-    return bytes;
-}
-
-}  // namespace
 
 ScriptRetargeting retarget_start_scripts(const Fs& fs, std::string_view folder, bool allowed) {
     ScriptRetargeting outcome;
     for (const std::string_view name : {kWindowsScriptName, kPosixScriptName}) {
         const std::string path = path_join(folder, name);
         if (!is_regular_file(fs, path)) continue;
-        const std::string text = read_utf8_script(fs, path);
+        const std::string text = read_script_text(fs, path);
         const bool windows = name == kWindowsScriptName;
         const bool runs_current_jar = text.find(kAgentJarName) != std::string::npos;
         if (runs_current_jar) continue;

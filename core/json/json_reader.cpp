@@ -216,12 +216,6 @@ JsonValue require_object(JsonValue value) {
 
 }  // namespace
 
-void JsonCursor::expect(char16_t unit) { expect_unit(*this, unit); }
-
-void JsonCursor::expect_literal(const char* literal, std::size_t length) {
-    expect_literal_text(*this, literal, length);
-}
-
 JsonValue parse_json_object(std::u16string_view units) {
     return require_object(parse_whole(JsonCursor{units.size(), units.data(), 0}));
 }
@@ -234,17 +228,22 @@ JsonValue parse_json_utf8(std::string_view bytes) {
     return parse_whole(Utf8Cursor{bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()), 0});
 }
 
-JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth) {
-    ReadStacks stacks;
-    JsonValue value;
-    read_value(cursor, depth, stacks, value);
-    return value;
+std::optional<JsonValue> try_parse_json_object_utf8(std::string_view bytes) {
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
+    try {
+        return parse_json_object_utf8(bytes);
+    } catch (const JsonParseError&) {
+        return std::nullopt;
+    }
 }
 
-std::string parse_json_string(JsonCursor& cursor) {
-    std::string text;
-    text.resize(read_string(cursor, text));
-    return text;
+std::optional<JsonValue> try_parse_json_utf8(std::string_view bytes) {
+    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
+    try {
+        return parse_json_utf8(bytes);
+    } catch (const JsonParseError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace tarven

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,6 @@ struct JsonCursor {
     std::uint64_t count = 0;
     const char16_t* units = nullptr;
     std::uint64_t pos = 0;
-
-    // Consumes `unit` or throws "Expected 'C' at position N".
-    void expect(char16_t unit);
-    // Consumes the ASCII literal or throws "Expected literal 'L' at position N".
-    void expect_literal(const char* literal, std::size_t length);
 };
 
 // The deepest value depth read; one level deeper fails.
@@ -44,10 +40,9 @@ JsonValue parse_json(std::u16string_view units);
 JsonValue parse_json_object_utf8(std::string_view bytes);
 JsonValue parse_json_utf8(std::string_view bytes);
 
-// One value at the cursor, with its leading whitespace; the cursor ends after it.
-JsonValue parse_json_value(JsonCursor& cursor, std::int32_t depth);
-
-// A string literal whose opening quote is at the cursor, as UTF-8.
-std::string parse_json_string(JsonCursor& cursor);
+// The same two readers for bytes of unknown origin: none when the bytes are
+// not well-formed UTF-8 or the reader throws JsonParseError.
+std::optional<JsonValue> try_parse_json_object_utf8(std::string_view bytes);
+std::optional<JsonValue> try_parse_json_utf8(std::string_view bytes);
 
 }  // namespace tarven

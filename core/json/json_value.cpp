@@ -249,18 +249,10 @@ void json_object_set(JsonValue& object, std::string_view key, JsonValue value) {
     object.append_member(JsonMember{JsonKey(key), std::move(value)});
 }
 
-void json_array_append(JsonValue& array, JsonValue value) { array.append_element(std::move(value)); }
-
 JsonValue json_string_value(std::string_view text) { return JsonValue::make_string(text); }
 
 JsonValue json_number_value(double x) { return JsonValue::make_number(x); }
 
-JsonValue json_boolean_value(bool x) { return JsonValue::make_boolean(x); }
-
 JsonValue json_empty_object() { return JsonValue::make_object(); }
-
-JsonValue json_empty_array() { return JsonValue::make_array(); }
-
-JsonValue json_copy(const JsonValue& value) { return value; }
 
 }  // namespace tarven

@@ -203,16 +203,8 @@ const JsonValue* json_object_get(const JsonValue& value, std::string_view key);
 // or appends a new member at the end. `object` must be an object value.
 void json_object_set(JsonValue& object, std::string_view key, JsonValue value);
 
-// Appends `value` to `array`, which must be an array value.
-void json_array_append(JsonValue& array, JsonValue value);
-
 JsonValue json_string_value(std::string_view text);
 JsonValue json_number_value(double x);
-JsonValue json_boolean_value(bool x);
 JsonValue json_empty_object();
-JsonValue json_empty_array();
-
-// A deep copy of the whole value.
-JsonValue json_copy(const JsonValue& value);
 
 }  // namespace tarven

@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "json/json_parse_error.hpp"
 #include "json/json_reader.hpp"
 #include "json/json_value.hpp"
 #include "launcher/launcher_config.hpp"
 #include "text/trim.hpp"
-#include "text/utf.hpp"
 
 namespace tarven {
 namespace {
-
-// The document's top-level object, or none when the bytes do not hold one.
-std::optional<JsonValue> read_object(std::string_view bytes) {
-    if (!java::utf8_is_well_formed(bytes)) return std::nullopt;
-    try {
-        return parse_json_object_utf8(bytes);
-    } catch (const JsonParseError&) {
-        return std::nullopt;
-    }
-}
 
 std::optional<std::string_view> string_member(const JsonValue& object, std::string_view key) {
     const JsonValue* value = json_object_get(object, key);
@@ -89,7 +77,7 @@ void take_server_and_agent(const JsonValue& object, LauncherConfig& config) {
 
 LauncherConfig config_parse_file(std::string_view bytes) {
     LauncherConfig config;
-    const std::optional<JsonValue> object = read_object(bytes);
+    const std::optional<JsonValue> object = try_parse_json_object_utf8(bytes);
     if (!object) return config;
     take_non_blank(*object, "pack_path", config.pack_path);
     take_manifest_url(*object, config);
@@ -102,7 +90,7 @@ LauncherConfig config_parse_file(std::string_view bytes) {
 
 LauncherConfig config_from_state_json(std::string_view bytes) {
     LauncherConfig config;
-    const std::optional<JsonValue> object = read_object(bytes);
+    const std::optional<JsonValue> object = try_parse_json_object_utf8(bytes);
     if (!object) return config;
     if (const auto value = string_member(*object, "pack_path")) config.pack_path = *value;
     take_string(*object, "manifest_url", config.manifest_url);

@@ -73,7 +73,7 @@ void read_brand_blocks(const JsonValue& root, Manifest& manifest) {
 void read_tamsel_brand_entry(const JsonValue& root, Manifest& manifest) {
     if (!manifest.tamsel) return;
     const BrandBlockSpec& row = manifest_brand_table()[6];
-    JsonValue block = json_copy(*json_object_get(root, "tamsel"));
+    JsonValue block = *json_object_get(root, "tamsel");
     json_object_set(block, "mod_id", json_string_value(manifest.tamsel->mod_id.value_or("tamsel")));
     try {
         manifest.brands.push_back(read_brand_block(row, block));

@@ -20,11 +20,10 @@ constexpr std::int32_t kBackupsKept = 3;
 std::string shown_with_faulty_bytes(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string shown;
-    std::u16string units;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t length = 0;
         for (std::size_t n = 1; n <= 4 && at + n <= text.size(); ++n) {
-            if (java::utf8_to_utf16_strict(text.substr(at, n), units)) {
+            if (java::utf8_is_well_formed(text.substr(at, n))) {
                 length = n;
                 break;
             }
@@ -156,8 +155,7 @@ void record_state(const Fs& fs, std::string_view pack_root, const PackUpdateResu
 }  // namespace
 
 std::string unreadable_pack_root_problem(std::string_view pack_root) {
-    std::u16string units;
-    if (java::utf8_to_utf16_strict(pack_root, units)) return {};
+    if (java::utf8_is_well_formed(pack_root)) return {};
     return "The pack folder " + shown_with_faulty_bytes(pack_root) +
            " has a path that is not valid UTF-8, so Tarven could not record its pack state. Nothing was changed.";
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <atomic>
 
+#include "fs/path.hpp"
+
 namespace tarven {
 namespace {
 
@@ -71,6 +73,10 @@ const OptimisationRecipe* find_recipe(std::string_view id) {
 
 std::string_view recipe_folder(const OptimisationRecipe& recipe) {
     return recipe.kind == 0 ? "mods" : "shaderpacks";
+}
+
+std::string recipe_target_path(std::string_view game_dir, const OptimisationRecipe& recipe) {
+    return inst::path_join(inst::path_join(game_dir, recipe_folder(recipe)), recipe.file_name);
 }
 
 }  // namespace tarven

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,5 +40,9 @@ const OptimisationRecipe* find_recipe(std::string_view id);
 // "mods" for a mod, "shaderpacks" for a shader pack: the folder under the
 // Minecraft folder that the file goes into.
 std::string_view recipe_folder(const OptimisationRecipe& recipe);
+
+// Where the recipe's file goes in the Minecraft folder `game_dir`: its
+// folder there, then its file name.
+std::string recipe_target_path(std::string_view game_dir, const OptimisationRecipe& recipe);
 
 }  // namespace tarven

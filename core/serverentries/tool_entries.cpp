@@ -8,7 +8,6 @@
 #include "capi/entry_point.hpp"
 #include "entries/arguments.hpp"
 #include "fs/fs.hpp"
-#include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "installentries/install_entry.hpp"
 #include "recipes/recipe_table.hpp"
@@ -18,8 +17,7 @@ namespace {
 
 // Only a file of the recipe's exact size is hashed.
 bool holds_recipe_file(const tarven::inst::Fs& fs, std::string_view game_dir, const tarven::OptimisationRecipe& recipe) {
-    const std::string path =
-        tarven::inst::path_join(tarven::inst::path_join(game_dir, tarven::recipe_folder(recipe)), recipe.file_name);
+    const std::string path = tarven::recipe_target_path(game_dir, recipe);
     std::uint64_t size = 0;
     if (fs.stat(path, true, &size) != tarven::inst::FileKind::file) return false;
     if (recipe.size < 0 || size != static_cast<std::uint64_t>(recipe.size)) return false;

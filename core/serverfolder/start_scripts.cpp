@@ -53,10 +53,14 @@ std::vector<StartScript> find_start_scripts(const Fs& fs, std::string_view folde
     return scripts;
 }
 
+std::string read_script_text(const Fs& fs, std::string_view path) {
+    std::string bytes = fs.read_all(path, kServerTextFileMaxBytes);
+    if (!java::utf8_is_well_formed(bytes)) throw IoError(5, "Input length = 1");
+    return bytes;
+}
+
 std::vector<std::string> read_script_lines(const Fs& fs, std::string_view path) {
-    const std::string bytes = fs.read_all(path, kServerTextFileMaxBytes);
-    std::u16string ignored;
-    if (!java::utf8_to_utf16_strict(bytes, ignored)) throw IoError(5, "Input length = 1");
+    const std::string bytes = read_script_text(fs, path);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {

@@ -36,9 +36,12 @@ bool start_script_less(const StartScript& a, const StartScript& b);
 // unlistable folder gives none.
 std::vector<StartScript> find_start_scripts(const Fs& fs, std::string_view folder);
 
-// The file's lines, split at LF, CR and CRLF, bytes unchanged. Throws the
-// file layer's IoError, and IoError(5, "Input length = 1") for bytes that
-// are not UTF-8.
+// The file's bytes, unchanged. Throws the file layer's IoError, and
+// IoError(5, "Input length = 1") for bytes that are not UTF-8.
+std::string read_script_text(const Fs& fs, std::string_view path);
+
+// The file's lines as read by read_script_text, split at LF, CR and CRLF,
+// bytes unchanged; throws what it throws.
 std::vector<std::string> read_script_lines(const Fs& fs, std::string_view path);
 
 // What follows the command word "java" on a script line (after any leading

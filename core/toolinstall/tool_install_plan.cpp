@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "capi/context.hpp"
-#include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "json/json_writer.hpp"
 #include "ops/param_text.hpp"
@@ -28,8 +27,7 @@ ToolInstallPlan plan_tool_install(const tarven_context& context,
     ToolInstallPlan plan;
     plan.recipe = recipe;
     plan.game_dir = game_dir;
-    plan.dest_path =
-        inst::path_join(inst::path_join(game_dir, recipe_folder(*recipe)), recipe->file_name);
+    plan.dest_path = recipe_target_path(game_dir, *recipe);
     plan.urls = recipe_download_urls(*recipe);
     return plan;
 }

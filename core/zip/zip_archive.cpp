@@ -36,15 +36,6 @@ std::uint32_t u32(const char* p) {
            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
 }
 
-bool is_utf8(std::string_view bytes) {
-    // Entry names are nearly always ASCII, which needs no decoding.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return true;
-    }
-    std::u16string ignored;
-    return java::utf8_to_utf16_strict(bytes, ignored);
-}
-
 std::string lower_hex(std::uint32_t value) {
     constexpr char digits[] = "0123456789abcdef";
     std::string text;
@@ -95,7 +86,7 @@ std::vector<ZipEntry> parse_central_directory(std::string_view directory, std::s
             refuse("invalid CEN header (bad header size)");
         }
         entry.name.assign(header + kCentralSize, name_length);
-        if (!is_utf8(entry.name)) {
+        if (!java::utf8_is_well_formed(entry.name)) {
             refuse("invalid CEN header (bad entry name)");
         }
         entry.compressed_size = compressed;

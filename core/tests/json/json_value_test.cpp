@@ -53,7 +53,7 @@ TEST(JsonMakers, HoldOnlyTheirOwnField) {
 
 TEST(JsonCopy, IsDeep) {
     const JsonValue original = parse_json_object(u"{\"list\":[{\"k\":\"v\"}]}");
-    JsonValue copy = json_copy(original);
+    JsonValue copy = original;
     copy.members()[0].value.elements()[0].members()[0].value = json_string_value("changed");
     EXPECT_EQ(original.members()[0].value.elements()[0].members()[0].value.text(), "v");
 }
@@ -68,12 +68,12 @@ namespace {
 std::vector<JsonValue> values_of_every_kind() {
     std::vector<JsonValue> values;
     values.emplace_back();
-    values.push_back(json_boolean_value(true));
+    values.push_back(JsonValue::make_boolean(true));
     values.push_back(json_number_value(-2.5));
     values.push_back(json_string_value(""));
     values.push_back(json_string_value(std::string(14, 'i')));
     values.push_back(json_string_value(std::string(15, 'h')));
-    values.push_back(json_empty_array());
+    values.push_back(JsonValue::make_array());
     values.push_back(json_empty_object());
     values.push_back(parse_json(u"[1,\"a long string on the heap\",[true],{\"k\":null}]"));
     values.push_back(parse_json(u"{\"short\":\"s\",\"a key longer than fourteen\":[{\"x\":2}]}"));
@@ -165,8 +165,8 @@ TEST(JsonValueLayout, BigContainersNextToOthersReadWhole) {
 }
 
 TEST(JsonValueLayout, AppendingGrowsAndKeepsOrder) {
-    JsonValue array = json_empty_array();
-    for (int i = 0; i < 100; ++i) json_array_append(array, json_number_value(i));
+    JsonValue array = JsonValue::make_array();
+    for (int i = 0; i < 100; ++i) array.append_element(json_number_value(i));
     ASSERT_EQ(array.elements().size(), 100u);
     EXPECT_EQ(array.elements()[99].number(), 99.0);
     JsonValue object = json_empty_object();
