@@ -9,13 +9,6 @@
 #include "page_probe.hpp"
 
 namespace tarven::qt::road {
-namespace {
-
-// The sidebar's keys in the order of the page stack.
-const QStringList pageKeys = {"discover", "arcade",  "library", "updates", "tools",   "optimize",
-                              "album",    "brands",  "agent",   "studio",  "settings"};
-
-}  // namespace
 
 void ModelsRoad::useSteadyFixtures() {
     const QString notes = home() + QStringLiteral("/release-notes");
@@ -40,7 +33,7 @@ BusyTexts::~BusyTexts() { QObject::disconnect(connection_); }
 
 QQuickItem* pageOf(const StartedProgram& program, const QString& key) {
     QQuickItem* stack = item(program, QStringLiteral("pageStack"));
-    const int index = pageKeys.indexOf(key);
+    const int index = test::pageKeys().indexOf(key);
     return test::pageOfStack(stack, index);
 }
 

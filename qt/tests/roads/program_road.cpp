@@ -79,13 +79,9 @@ QString ProgramRoad::address(const QString& name) const {
 }
 
 QString ProgramRoad::served(const QString& name) const {
-    return QString::fromStdString(server_->folder()) + QStringLiteral("/files/") + name;
+    return QString::fromStdString(server_->file(name.toStdString()));
 }
 
-int ProgramRoad::requestsFor(const std::string& path) const {
-    int count = 0;
-    for (const ::tarven::test::LoggedRequest& request : server_->requests()) count += request.path == path ? 1 : 0;
-    return count;
-}
+int ProgramRoad::requestsFor(const std::string& path) const { return server_->requestsFor(path); }
 
 }  // namespace tarven::qt::road

@@ -19,14 +19,9 @@ QQuickItem* waitForItem(const StartedProgram& program, const QString& objectName
     return found && found->isVisible() ? found : nullptr;
 }
 
-void click(const StartedProgram& program, const QQuickItem* target) {
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(windowOf(program), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
+void click(const StartedProgram& program, const QQuickItem* target) { test::clickOn(windowOf(program), target); }
 
 void press(const StartedProgram& program, Qt::Key key) { QTest::keyClick(windowOf(program), key); }
-
-QString textOf(const QQuickItem* target) { return target ? target->property("text").toString() : QString(); }
 
 bool waitForIdleStore(const StartedProgram& program, int timeoutMs) {
     const StoreBridge& store = program.store;

@@ -14,11 +14,13 @@
 
 #include "app/program.hpp"
 #include "store/store_bridge.hpp"
+#include "page_probe.hpp"    // clickOn, textOf
 #include "window_stage.hpp"  // findItem, waitUntil
 
 namespace tarven::qt::road {
 
 using test::findItem;
+using test::textOf;
 using test::waitUntil;
 
 QQuickWindow* windowOf(const StartedProgram& program);
@@ -30,8 +32,6 @@ QQuickItem* waitForItem(const StartedProgram& program, const QString& objectName
 void click(const StartedProgram& program, const QQuickItem* target);
 // A key pressed and released in the window.
 void press(const StartedProgram& program, Qt::Key key);
-// The `text` property of an item, or empty when there is none.
-QString textOf(const QQuickItem* target);
 
 // Waits until the store has read its product list and finished every task.
 bool waitForIdleStore(const StartedProgram& program, int timeoutMs = 30000);

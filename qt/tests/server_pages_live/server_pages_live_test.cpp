@@ -10,11 +10,13 @@
 
 #include "agent_fixture.hpp"
 #include "bridge_fixture.hpp"
+#include "page_probe.hpp"
 #include "window_stage.hpp"
 
 namespace tarven::test {
 namespace {
 
+using qt::test::clickOn;
 using qt::test::findItem;
 using qt::test::WindowStage;
 
@@ -27,10 +29,6 @@ protected:
     QString textOf(QQuickItem* page, const char* name) {
         QQuickItem* item = findItem(page, name);
         return item ? item->property("text").toString() : QString("<no %1>").arg(name);
-    }
-    void click(QQuickWindow* window, QQuickItem* item) {
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
     }
     // Every answer of the stand-in agent from now on: this body, after a wait.
     void scriptAgent(int delayMs) {
@@ -61,7 +59,7 @@ TEST_F(ServerPagesLive, ChoicesReportAndAgentActionsGoThroughTheStore) {
     for (QQuickItem* child : findItem(settings, "appearanceList")->childItems())
         if (child->objectName() == "appearanceRow") rows << child;
     ASSERT_EQ(rows.size(), 3);
-    click(window, rows[1]);
+    clickOn(window, rows[1]);
     EXPECT_EQ(jsonMemberOf((data() + "/settings.json").toStdString(), "appearance"), "\"dark\"");
 
     // A report to the path an accepted save dialog hands over.
@@ -89,7 +87,7 @@ TEST_F(ServerPagesLive, ChoicesReportAndAgentActionsGoThroughTheStore) {
     scriptAgent(1500);
     const std::size_t before = side_.agent().requests().size();
     stage.settle();
-    click(window, findItem(studio, "stopButton"));
+    clickOn(window, findItem(studio, "stopButton"));
     ASSERT_TRUE(bridge->busy());
     EXPECT_EQ(stage.item("taskText")->property("text").toString(), "Sending to Pelmont Agent");
     // A read pass may still be finishing; the stop follows it.
@@ -107,7 +105,7 @@ TEST_F(ServerPagesLive, ChoicesReportAndAgentActionsGoThroughTheStore) {
     stage.showPage("settings");
     stage.settle();
     for (QQuickItem* child : findItem(settings, "languageList")->childItems())
-        if (child->objectName() == "languageRow" && child->property("text").toString() == "日本語") click(window, child);
+        if (child->objectName() == "languageRow" && child->property("text").toString() == "日本語") clickOn(window, child);
     ASSERT_TRUE(waitIdle(*bridge));
     EXPECT_EQ(bridge->language(), "ja");
     EXPECT_EQ(jsonMemberOf((data() + "/launcher-config.json").toStdString(), "language"), "\"ja\"");

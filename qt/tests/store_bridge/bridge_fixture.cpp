@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QThread>
+#include <QTest>
 
 namespace tarven::test {
 
@@ -45,13 +43,7 @@ void StoreBridgeTest::writeConfig(const QVariantMap& members) const {
 }
 
 bool StoreBridgeTest::waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 bool StoreBridgeTest::waitIdle(const qt::StoreBridge& bridge, int timeoutMs) {
@@ -60,12 +52,6 @@ bool StoreBridgeTest::waitIdle(const qt::StoreBridge& bridge, int timeoutMs) {
 
 qt::BrandModel& StoreBridgeTest::brandsOf(const qt::StoreBridge& bridge) {
     return *qobject_cast<qt::BrandModel*>(bridge.brands());
-}
-
-int StoreBridgeTest::requestsFor(const std::string& path) {
-    int count = 0;
-    for (const LoggedRequest& request : server_->requests()) count += request.path == path ? 1 : 0;
-    return count;
 }
 
 std::string jsonMemberOf(const std::string& file, const std::string& key) {

@@ -40,9 +40,9 @@ protected:
 
     static TestServer& server() { return *server_; }
     static QString https(const std::string& path) { return QString::fromStdString(server_->https(path)); }
-    static std::string served(const std::string& name) { return server_->folder() + "/files/" + name; }
+    static std::string served(const std::string& name) { return server_->file(name); }
     // How many requests so far had exactly this path.
-    static int requestsFor(const std::string& path);
+    static int requestsFor(const std::string& path) { return server_->requestsFor(path); }
 
     QString home() const { return QString::fromStdString(home_.path()); }
     QString minecraft() const { return home() + "/.minecraft"; }

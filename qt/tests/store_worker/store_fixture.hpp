@@ -30,7 +30,7 @@ protected:
 
     static TestServer& server() { return *server_; }
     static QString https(const std::string& path) { return QString::fromStdString(server_->https(path)); }
-    static std::string served(const std::string& name) { return server_->folder() + "/files/" + name; }
+    static std::string served(const std::string& name) { return server_->file(name); }
 
     QString home() const { return QString::fromStdString(home_.path()); }
     QString minecraft() const { return home() + "/.minecraft"; }

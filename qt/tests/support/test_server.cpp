@@ -92,8 +92,10 @@ std::string TestServer::http(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(http_port_) + std::string(path);
 }
 
+std::string TestServer::file(std::string_view name) const { return folder_ + "/files/" + std::string(name); }
+
 std::string TestServer::add_file(std::string_view name, std::string_view content) const {
-    const std::string path = folder_ + "/files/" + std::string(name);
+    const std::string path = file(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
     return path;
@@ -119,6 +121,12 @@ std::vector<LoggedRequest> TestServer::requests() const {
         requests.push_back(std::move(request));
     }
     return requests;
+}
+
+int TestServer::requestsFor(std::string_view path) const {
+    int count = 0;
+    for (const LoggedRequest& request : requests()) count += request.path == path ? 1 : 0;
+    return count;
 }
 
 }  // namespace tarven::test

@@ -37,11 +37,15 @@ public:
     std::string certificate() const { return folder_ + "/cert.pem"; }
     // Puts a file below files/ (making its subfolders) and returns its path.
     std::string add_file(std::string_view name, std::string_view content) const;
+    // The path of the served file `name` below files/, as add_file makes it.
+    std::string file(std::string_view name) const;
     // Every later request for exactly `path` waits `milliseconds` first.
     void set_delay(std::string_view path, int milliseconds) const;
     const std::string& folder() const { return folder_; }
     // Every request so far, in order.
     std::vector<LoggedRequest> requests() const;
+    // How many requests so far had exactly this path (e.g. "/files/a.jar").
+    int requestsFor(std::string_view path) const;
 
 private:
     std::string folder_;

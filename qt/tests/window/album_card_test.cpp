@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         stage.showPage("album");
         stage.settle();
-        page = pageAt(stage, albumIndex);
+        page = stage.page(albumIndex);
         detail = findItem(page, "albumDetail");
         ASSERT_NE(detail, nullptr);
     }
@@ -130,7 +130,7 @@ TEST_F(AlbumCardTest, CloseButtonAndContentTopByWidth) {
     EXPECT_DOUBLE_EQ(close->y(), 14);
     EXPECT_DOUBLE_EQ(close->x() + close->width(), detail->width() - 14);
     stage.album().calls.clear();
-    click(window, close);
+    clickOn(window, close);
     EXPECT_EQ(stage.album().calls, QStringList({"clearSelection"}));
 }
 

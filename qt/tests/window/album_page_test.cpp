@@ -40,7 +40,7 @@ protected:
         window = stage->load();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        page = pageAt(*stage, albumIndex);
+        page = stage->page(albumIndex);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(bridge->state(), "idle") << "nothing loads before the page is opened";
         stage->showPage("album");
@@ -109,14 +109,14 @@ TEST_F(AlbumPageTest, AChipFiltersAndIsTheOnlyOneFilled) {
     ASSERT_EQ(chips.size(), 5);
     EXPECT_EQ(textOf(chips[0]), "All");
     EXPECT_EQ(textOf(chips[2]), "ZENTH");
-    click(window, chips[2]);
+    clickOn(window, chips[2]);
     stage->settle();
     EXPECT_EQ(bridge->activeCategory(), 1);
     EXPECT_EQ(bridge->count(), 10);
     for (int i = 0; i < chips.size(); ++i) EXPECT_EQ(chips[i]->property("filled").toBool(), i == 2) << i;
-    click(window, chips[2]);
+    clickOn(window, chips[2]);
     EXPECT_EQ(bridge->activeCategory(), 1) << "a filled chip does not toggle";
-    click(window, chips[0]);
+    clickOn(window, chips[0]);
     EXPECT_EQ(bridge->count(), 40);
 }
 
@@ -124,7 +124,7 @@ TEST_F(AlbumPageTest, ATileOpensTheCardBesideOrInsteadOfTheGrid) {
     load(40);
     QQuickItem* first = tile(0);
     ASSERT_NE(first, nullptr);
-    click(window, first);
+    clickOn(window, first);
     stage->settle();
     EXPECT_EQ(bridge->selectedCard(), 0);
     QQuickItem* detail = find("albumDetail");
@@ -147,7 +147,7 @@ TEST_F(AlbumPageTest, ATileOpensTheCardBesideOrInsteadOfTheGrid) {
         EXPECT_EQ(shows(find("albumClose")), w.closeShown) << w.width;
         EXPECT_DOUBLE_EQ(find("albumSide")->width(), w.sideWidth) << w.width;
     }
-    click(window, find("albumClose"));
+    clickOn(window, find("albumClose"));
     stage->settle();
     EXPECT_EQ(bridge->selectedCard(), -1);
     EXPECT_TRUE(shows(grid()));
@@ -172,7 +172,7 @@ TEST_F(AlbumPageTest, SiteTextsArePlainText) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(textOf(name), "<b>x</b>");
     EXPECT_EQ(name->property("textFormat").toInt(), 0) << "Text.PlainText";
-    click(window, tile(0));
+    clickOn(window, tile(0));
     EXPECT_EQ(findItem(find("albumDetail"), "cardTitle")->property("textFormat").toInt(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
+#include "page_probe.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
@@ -33,10 +34,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(holder.get()));
         QQuickTest::qWaitForPolish(holder.get());
         return findItem(holder->contentItem(), "control");
-    }
-
-    QPoint centreOf(QQuickItem* item) const {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
     static QList<QPointF> outlineOf(QQuickItem* squircle) {

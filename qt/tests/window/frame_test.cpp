@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "page_probe.hpp"
 #include "real_store.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
@@ -266,10 +267,9 @@ TEST_F(FrameOverStandIn, CancelCallsTheStoreOncePerClick) {
     stage.store().setBusy(true, "Installing merrin", true);
     stage.settle();
     QQuickItem* cancel = stage.item("cancelButton");
-    const QPoint centre = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint();
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    clickOn(window, cancel);
     EXPECT_EQ(stage.store().cancelCalls(), 1);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    clickOn(window, cancel);
     EXPECT_EQ(stage.store().cancelCalls(), 2);
 }
 

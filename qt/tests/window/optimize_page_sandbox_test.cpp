@@ -29,14 +29,14 @@ TEST(OptimizePageSandbox, PauseAndResumeARowFromThePage) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     stage->showPage("optimize");
     stage->settle();
-    QQuickItem* page = pageAt(*stage, 5);
-    click(window, findItem(page, "tab1"));
+    QQuickItem* page = stage->page(5);
+    clickOn(window, findItem(page, "tab1"));
 
     QQuickItem* row = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (row = findItem(page, "row:worker-a")) != nullptr; }, 10000));
     stage->settle();
-    click(window, findItem(row, "pick"));
-    click(window, findItem(page, "pauseButton"));
+    clickOn(window, findItem(row, "pick"));
+    clickOn(window, findItem(page, "pauseButton"));
     auto both = [&](char state) {
         return tarven::test::process_state(kids.worker_a1) == state &&
                tarven::test::process_state(kids.worker_a2) == state;
@@ -50,7 +50,7 @@ TEST(OptimizePageSandbox, PauseAndResumeARowFromThePage) {
     EXPECT_EQ(textOf(findItem(page, "outcomeLine")), "All done.");
     stage->settle();
 
-    click(window, findItem(row, "resumeButton"));
+    clickOn(window, findItem(row, "resumeButton"));
     EXPECT_TRUE(waitUntil([&] { return both('S'); }, 10000));
     stage.reset();  // the window goes before the bridge
 }

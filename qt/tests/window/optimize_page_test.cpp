@@ -23,7 +23,7 @@ protected:
         window = stage.load();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        page = pageAt(stage, optimizeIndex);
+        page = stage.page(optimizeIndex);
         ASSERT_NE(page, nullptr);
     }
 
@@ -35,7 +35,7 @@ protected:
     QQuickItem* tab(int index) const { return find(QStringLiteral("tab%1").arg(index)); }
     StandInOptimize& optimize() { return stage.optimize(); }
     void showTab(int index) {
-        click(window, tab(index));
+        clickOn(window, tab(index));
         stage.settle();
     }
     QStringList takeCalls() { return std::exchange(optimize().calls, {}); }
@@ -132,9 +132,9 @@ TEST_F(OptimizePageTest, EveryNumberNotReadIsUnmeasuredAndBusyDisablesBothAction
     optimize().announce();
     EXPECT_TRUE(clean->isEnabled());
     showTab(3);
-    click(window, clean);
-    click(window, find("tab0"));
-    click(window, tidy);
+    clickOn(window, clean);
+    clickOn(window, find("tab0"));
+    clickOn(window, tidy);
     const QStringList calls = takeCalls();
     EXPECT_EQ(calls.mid(calls.size() - 3), QStringList({"cleanUp", "readMemory", "tidyMemory"}));
 }
@@ -197,19 +197,19 @@ TEST_F(OptimizePageTest, PicksPauseAndResumeRows) {
     EXPECT_FALSE(shows(findItem(alpha, "resumeButton")));
 
     QQuickItem* box = findItem(alpha, "pick");
-    click(window, box);
+    clickOn(window, box);
     EXPECT_TRUE(box->property("checked").toBool());
     EXPECT_TRUE(pauseButton->isEnabled());
-    click(window, findItem(plain, "pick"));
-    click(window, findItem(plain, "pick"));
+    clickOn(window, findItem(plain, "pick"));
+    clickOn(window, findItem(plain, "pick"));
     EXPECT_FALSE(findItem(plain, "pick")->property("checked").toBool());
 
-    click(window, pauseButton);
+    clickOn(window, pauseButton);
     EXPECT_EQ(takeCalls(), QStringList({"pause Alpha"}));
     EXPECT_FALSE(box->property("checked").toBool()) << "the box follows the emptied picks";
     EXPECT_FALSE(pauseButton->isEnabled()) << "before any answer";
 
-    click(window, findItem(gamma, "resumeButton"));
+    clickOn(window, findItem(gamma, "resumeButton"));
     EXPECT_EQ(takeCalls(), QStringList({"resume 7,8"}));
 }
 
@@ -260,13 +260,13 @@ TEST_F(OptimizePageTest, ChooserAndFocusToggleFollowTheBridge) {
     optimize().focusing = false;
     optimize().workPid = 100;
     optimize().announce();
-    click(window, toggle);
+    clickOn(window, toggle);
     EXPECT_EQ(takeCalls(), QStringList({"toggleFocus"}));
     EXPECT_FALSE(toggle->property("checked").toBool()) << "a focus change the bridge did not make";
     optimize().focusing = true;
     optimize().announce();
     EXPECT_TRUE(toggle->property("checked").toBool());
-    click(window, toggle);
+    clickOn(window, toggle);
     EXPECT_EQ(takeCalls(), QStringList({"toggleFocus"}));
     EXPECT_TRUE(toggle->property("checked").toBool());
 }

@@ -6,20 +6,6 @@
 
 namespace tarven::qt::test {
 
-namespace {
-
-void collect(QQuickItem* root, const QString& objectName, QList<QQuickItem*>& found) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == objectName) found << child;
-        collect(child, objectName, found);
-    }
-}
-
-const QStringList pageKeys = {"discover", "arcade", "library", "updates", "tools", "optimize",
-                              "album",    "brands", "agent",   "studio",  "settings"};
-
-}  // namespace
-
 PageStage::PageStage(const QString& key, const std::function<void(StandInStore&)>& prepare) {
     stage_.store().setAppearance("dark");
     if (prepare) prepare(stage_.store());
@@ -27,7 +13,7 @@ PageStage::PageStage(const QString& key, const std::function<void(StandInStore&)
     if (!window || !QTest::qWaitForWindowExposed(window)) return;
     stage_.showPage(key);
     stage_.settle();
-    page_ = stage_.page(pageKeys.indexOf(key));
+    page_ = stage_.page(pageKeys().indexOf(key));
 }
 
 QQuickItem* PageStage::part(const QString& objectName) const {
@@ -36,9 +22,8 @@ QQuickItem* PageStage::part(const QString& objectName) const {
 }
 
 QList<QQuickItem*> PageStage::parts(const QString& objectName, QQuickItem* root) const {
-    QList<QQuickItem*> found;
-    if (QQuickItem* from = root ? root : page_) collect(from, objectName, found);
-    return found;
+    QQuickItem* from = root ? root : page_;
+    return from ? itemsNamed(from, objectName) : QList<QQuickItem*>();
 }
 
 QString PageStage::text(const QString& objectName, QQuickItem* root) const {
@@ -46,10 +31,7 @@ QString PageStage::text(const QString& objectName, QQuickItem* root) const {
     return found.isEmpty() ? QStringLiteral("<no %1>").arg(objectName) : found.first()->property("text").toString();
 }
 
-void PageStage::click(QQuickItem* item) const {
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(stage_.window(), Qt::LeftButton, {}, centre);
-}
+void PageStage::click(QQuickItem* item) const { clickOn(stage_.window(), item); }
 
 int PageStage::currentPage() const { return stage_.item("pageStack")->property("currentIndex").toInt(); }
 

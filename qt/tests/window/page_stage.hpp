@@ -1,19 +1,17 @@
 // The window loaded offscreen with one page opened, and the ways the page
 // tests reach into it: a store page shown with its parts found by
-// objectName, the brand rows the tests feed the store, and a few free
-// helpers to find a page of the stack, read a text and click as a person
-// would.
+// objectName, the brand rows the tests feed the store, and (through
+// page_probe.hpp) the helpers that read a text and click as a person would.
 #pragma once
 
 #include <functional>
 
 #include <QList>
-#include <QPoint>
 #include <QQuickItem>
 #include <QString>
-#include <QTest>
 #include <QVariantMap>
 
+#include "page_probe.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 
@@ -63,18 +61,7 @@ struct BrandRowFixture {
 };
 QVariantMap brandRow(const BrandRowFixture& fixture);
 
-// The page of the window's stack at `index`.
-inline QQuickItem* pageAt(WindowStage& stage, int index) { return stage.page(index); }
-
-inline QString textOf(const QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
-
 // True while the item and all its ancestors are visible.
 inline bool shows(const QQuickItem* item) { return item && item->isVisible(); }
-
-// A left click in the middle of the item, through the window.
-inline void click(QQuickWindow* window, QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
 
 }  // namespace tarven::qt::test

@@ -35,9 +35,6 @@ struct Variant {
     const char* language;
 };
 
-const char* const pageKeys[] = {"discover", "arcade", "library", "updates", "tools", "optimize",
-                                "album",    "brands", "agent",   "studio",  "settings"};
-
 // How much the lightness varies in a band: text makes it vary.
 double busyness(const QImage& image, int left) {
     const QRect band(left, 40, 200, 520);
@@ -120,7 +117,7 @@ bool shoot(const Variant& variant, const QDir& folder, const QString& albumSite)
         good = good && problems.isEmpty();
     };
     int index = 0;
-    for (const char* key : pageKeys) {
+    for (const QString& key : tarven::qt::test::pageKeys()) {
         stage.showPage(key);
         // Near enough that the image shows the pill on its row.
         tarven::qt::test::followUntilSettled([&] { return pill->y(); }, 44.0 * index++, 4000, 0.5);

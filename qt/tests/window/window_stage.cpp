@@ -85,6 +85,12 @@ bool WindowStage::pagesBuilt() const {
 
 QQuickItem* WindowStage::page(int index) const { return pageOfStack(item(QStringLiteral("pageStack")), index); }
 
+const QStringList& pageKeys() {
+    static const QStringList keys = {"discover", "arcade", "library", "updates", "tools",   "optimize",
+                                     "album",    "brands", "agent",   "studio",  "settings"};
+    return keys;
+}
+
 QQuickItem* pageOfStack(QQuickItem* pageStack, int index) {
     const QList<QQuickItem*> loaders = pageStack ? pageStack->childItems() : QList<QQuickItem*>();
     return index >= 0 && index < loaders.size() ? loaders.at(index)->property("item").value<QQuickItem*>() : nullptr;

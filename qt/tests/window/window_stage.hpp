@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 
 #include "stand_in_album.hpp"
 #include "stand_in_optimize.hpp"
@@ -60,6 +61,9 @@ private:
     QQuickWindow* window_ = nullptr;
     mutable QObject* theme_ = nullptr;
 };
+
+// The sidebar's page keys in the order of the window's page stack.
+const QStringList& pageKeys();
 
 // The page at `index` of the window's page stack (each page stands in a
 // loader), or null while it is not built.
