@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "optimiser/unique_fd.hpp"
+#include "fs/unique_fd.hpp"
 
 namespace tarven::qt {
 
