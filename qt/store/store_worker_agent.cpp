@@ -1,6 +1,6 @@
 // Calls to the server agent: one call per callAgent, and the quiet read job
 // (status, events, log lines) of the server page.
-#include <tarven/operations.h>
+#include <tarven/tarven.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
