@@ -8,7 +8,7 @@
 #include <string>
 
 #include "optimiser/control_seams.hpp"
-#include "optimiser/unique_fd.hpp"
+#include "fs/unique_fd.hpp"
 
 namespace tarven {
 

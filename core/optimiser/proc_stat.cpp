@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "optimiser/unique_fd.hpp"
+#include "fs/unique_fd.hpp"
 
 namespace tarven {
 

@@ -9,6 +9,10 @@
 
 namespace tarven {
 
+// Days without a read or a change after which a scratch file counts as old;
+// the trash move asks the same of a file before it takes it.
+inline constexpr std::uint64_t scratch_old_days = 7;
+
 struct ScratchFolder {
     std::string path;
     std::uint64_t bytes = 0;

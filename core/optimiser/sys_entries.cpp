@@ -8,10 +8,10 @@
 #include "capi/error.hpp"
 #include "optimiser/process_control.hpp"
 #include "optimiser/reports.hpp"
+#include "optimiser/scratch_scan.hpp"
 
 namespace {
 
-constexpr std::uint64_t scratch_days = 7;
 constexpr std::uint64_t scratch_path_cap = 20000;
 
 int refuse(tarven_error* error, std::string_view sentence) noexcept {
@@ -81,7 +81,7 @@ TARVEN_API int tarven_sys_scratch_report_json(tarven_buffer* out, tarven_error* 
         const std::int64_t now = std::time(nullptr);
         const auto roots = tarven::scratch_roots();
         return tarven::scratch_report_json(
-            tarven::scan_old_files(roots, now, scratch_days, scratch_path_cap));
+            tarven::scan_old_files(roots, now, tarven::scratch_old_days, scratch_path_cap));
     });
 }
 

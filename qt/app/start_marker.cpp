@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "store/whole_file.hpp"
 
 namespace tarven::qt {
 
@@ -37,16 +38,9 @@ QString startMarkerPath(const QString& dataFolder, const QString& version) {
 bool writeStartMarker(const QString& dataFolder, const QString& version) {
     const QString path = startMarkerPath(dataFolder, version);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile marker(path);
-    if (!marker.open(QIODevice::WriteOnly)) return false;
     QDateTime now = QDateTime::currentDateTimeUtc();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    const QByteArray line = now.toString(Qt::ISODate).toUtf8() + '\n';
-    if (marker.write(line) != line.size()) {
-        marker.cancelWriting();
-        return false;
-    }
-    return marker.commit();
+    return saveWholeFile(path, now.toString(Qt::ISODate).toUtf8() + '\n');
 }
 
 void removeOldStartMarkers(const QString& dataFolder, const QString& version) {

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fs/unique_fd.hpp"
 #include "host/linux_fs_service.hpp"
 #include "host/member_support.hpp"
-#include "host/owned_descriptor.hpp"
 
 namespace tarven::host::detail {
 namespace {
@@ -37,9 +37,9 @@ std::int32_t fs_open(void*, const char* path, std::size_t path_length, std::uint
         const auto text = path_text(path, path_length);
         if (!text) return TARVEN_SERVICE_IO_ERROR;
         const mode_t permissions = mode == TARVEN_OPEN_CREATE_PRIVATE ? kPrivateFileMode : kSharedFileMode;
-        OwnedDescriptor descriptor(
+        UniqueFd descriptor(
             retry_interrupted([&] { return ::open(text->c_str(), *flags | O_CLOEXEC, permissions); }));
-        if (!descriptor.valid()) return status_of_last_error();
+        if (!descriptor) return status_of_last_error();
         *out_handle = new FileHandle{descriptor.get()};
         descriptor.release();
         return TARVEN_SERVICE_OK;

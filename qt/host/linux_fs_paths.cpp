@@ -8,10 +8,10 @@
 
 #include <cstdio>
 
+#include "fs/unique_fd.hpp"
 #include "host/folder_sync.hpp"
 #include "host/linux_fs_service.hpp"
 #include "host/member_support.hpp"
-#include "host/owned_descriptor.hpp"
 
 namespace tarven::host::detail {
 namespace {
@@ -90,8 +90,8 @@ std::int32_t fs_lock(void*, const char* path, std::size_t path_length, void** ou
     return without_exceptions([&]() -> std::int32_t {
         const auto text = path_text(path, path_length);
         if (!text) return TARVEN_SERVICE_IO_ERROR;
-        OwnedDescriptor descriptor(::open(text->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-        if (!descriptor.valid()) return status_of_last_error();
+        UniqueFd descriptor(::open(text->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (!descriptor) return status_of_last_error();
         // flock, not fcntl locks: a second holder in this same process, through
         // its own open file, must be refused too.
         if (::flock(descriptor.get(), LOCK_EX | LOCK_NB) == -1) {

@@ -4,14 +4,18 @@ namespace tarven::qt {
 
 namespace {
 
-const QString retiredKeys[] = {QStringLiteral("quorine"), QStringLiteral("varro")};
 const QString retiredNames[] = {QStringLiteral("QUORINE"), QStringLiteral("Varro")};
 
 }  // namespace
 
+const QStringList& retiredProductKeys() {
+    static const QStringList keys{QStringLiteral("quorine"), QStringLiteral("varro")};
+    return keys;
+}
+
 bool isRetiredProduct(const QString& key, const QString& name) {
     const QString plainKey = key.trimmed().toLower();
-    for (const QString& retired : retiredKeys) {
+    for (const QString& retired : retiredProductKeys()) {
         if (plainKey == retired) return true;
     }
     const QString plainName = name.trimmed();

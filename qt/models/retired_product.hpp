@@ -4,9 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace tarven::qt {
+
+// The retired keys, lower-case: the one list every other test of a retired
+// product is built from.
+const QStringList& retiredProductKeys();
 
 // True when `key` (a brand block or a catalogue id), trimmed and lower-cased,
 // is one of the retired keys, or else when `name`, trimmed, equals one of

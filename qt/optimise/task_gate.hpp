@@ -11,7 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <mutex>
 
 namespace tarven::qt {
@@ -19,7 +18,6 @@ namespace tarven::qt {
 class TaskGate {
 public:
     // Set once the owner goes: long tasks stop at their next look.
-    bool stopRequested() const { return stop_.load(std::memory_order_acquire); }
     const std::atomic<bool>& stopFlag() const { return stop_; }
 
     // From a task thread: queues `call` on the application object, unless

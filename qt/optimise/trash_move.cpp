@@ -16,13 +16,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "optimiser/unique_fd.hpp"
+#include "fs/unique_fd.hpp"
+#include "optimiser/scratch_scan.hpp"
 
 namespace tarven::qt {
 
 namespace {
 
-constexpr std::int64_t unused_days = 7;
+constexpr auto unused_days = static_cast<std::int64_t>(tarven::scratch_old_days);
 
 // The part of `path` below `root` (without the separating "/"), or empty
 // when `path` does not lie below it.

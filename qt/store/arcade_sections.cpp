@@ -109,9 +109,7 @@ void appendArcadeSection(const QList<ArcadeCard>& cards, const QString& titleKey
     sections.append(QVariantMap{{"title", words.value(titleKey)}, {"items", items}});
 }
 
-QVariantList buildArcadeSections(const QVariantList& entries, const ArcadeBrandStates& brands,
-                                 const QString& filter, const ArcadeWords& words) {
-    const ArcadePartition partition = partitionArcade(entries, brands);
+QVariantList buildArcadeSections(const ArcadePartition& partition, const QString& filter, const ArcadeWords& words) {
     QVariantList sections;
     appendArcadeSection(partition.top, QStringLiteral("top"), sections, filter, words);
     appendArcadeSection(partition.soon, QStringLiteral("soon"), sections, filter, words);
@@ -119,8 +117,12 @@ QVariantList buildArcadeSections(const QVariantList& entries, const ArcadeBrandS
     return sections;
 }
 
-QVariantMap arcadeHeroOf(const QVariantList& entries, const ArcadeBrandStates& brands, const ArcadeWords& words) {
-    const ArcadePartition partition = partitionArcade(entries, brands);
+QVariantList buildArcadeSections(const QVariantList& entries, const ArcadeBrandStates& brands,
+                                 const QString& filter, const ArcadeWords& words) {
+    return buildArcadeSections(partitionArcade(entries, brands), filter, words);
+}
+
+QVariantMap arcadeHeroOf(const ArcadePartition& partition, const ArcadeWords& words) {
     for (const auto& [card, state] : partition.top) {
         if (card.value("number").toInt() != 1) continue;
         QVariantMap hero = card;
@@ -128,6 +130,10 @@ QVariantMap arcadeHeroOf(const QVariantList& entries, const ArcadeBrandStates& b
         return hero;
     }
     return {};
+}
+
+QVariantMap arcadeHeroOf(const QVariantList& entries, const ArcadeBrandStates& brands, const ArcadeWords& words) {
+    return arcadeHeroOf(partitionArcade(entries, brands), words);
 }
 
 }  // namespace tarven::qt

@@ -56,11 +56,13 @@ void appendArcadeSection(const QList<ArcadeCard>& cards, const QString& titleKey
                          const QString& filter, const ArcadeWords& words);
 
 // The sections top, soon and archived that hold a card under `filter`.
+QVariantList buildArcadeSections(const ArcadePartition& partition, const QString& filter, const ArcadeWords& words);
 QVariantList buildArcadeSections(const QVariantList& entries, const ArcadeBrandStates& brands,
                                  const QString& filter, const ArcadeWords& words);
 
 // The card numbered 1 with its status word, whatever its state and the
 // filter; an empty map when no card has that number.
+QVariantMap arcadeHeroOf(const ArcadePartition& partition, const ArcadeWords& words);
 QVariantMap arcadeHeroOf(const QVariantList& entries, const ArcadeBrandStates& brands, const ArcadeWords& words);
 
 }  // namespace tarven::qt

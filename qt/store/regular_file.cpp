@@ -8,34 +8,20 @@
 
 #include <QFile>
 
+#include "fs/unique_fd.hpp"
+
 namespace tarven::qt {
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    int get() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The file at `path` opened for reading when it is a regular file, with its
 // size in `info`; else a closed descriptor.
-FileDescriptor openRegularFile(const QString& path, struct stat& info) {
+UniqueFd openRegularFile(const QString& path, struct stat& info) {
     const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty()) return FileDescriptor(-1);
+    if (name.isEmpty()) return UniqueFd(-1);
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    UniqueFd file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) return file;
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileDescriptor(-1);
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return UniqueFd(-1);
     return file;
 }
 
@@ -44,7 +30,7 @@ FileDescriptor openRegularFile(const QString& path, struct stat& info) {
 RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes) {
     RegularFileRead result;
     struct stat info {};
-    const FileDescriptor file = openRegularFile(path, info);
+    const UniqueFd file = openRegularFile(path, info);
     if (file.get() < 0) return result;
     if (info.st_size > maxBytes) {
         result.status = RegularFileRead::Status::TooLarge;
@@ -74,7 +60,7 @@ RegularFileRead::Status readRegularFileInto(const QString& path, unsigned char* 
                                             std::size_t& size) {
     size = 0;
     struct stat info {};
-    const FileDescriptor file = openRegularFile(path, info);
+    const UniqueFd file = openRegularFile(path, info);
     if (file.get() < 0) return RegularFileRead::Status::NotOpened;
     if (static_cast<std::uint64_t>(info.st_size) >= capacity) return RegularFileRead::Status::TooLarge;
     std::size_t used = 0;

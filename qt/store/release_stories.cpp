@@ -28,13 +28,10 @@ QVariantList feedReleases(const QVariantMap& feed) {
 QVariantMap newestRelease(const QVariantMap& feed) {
     QVariantMap newest;
     QDate newestDate;
-    bool first = true;
     for (const QVariant& value : feedReleases(feed)) {
         const QVariantMap release = value.toMap();
         const QDate date = dateOf(release);
-        const bool replaces =
-            first || newest.isEmpty() || (date.isValid() && (!newestDate.isValid() || newestDate < date));
-        first = false;
+        const bool replaces = newest.isEmpty() || (date.isValid() && (!newestDate.isValid() || newestDate < date));
         if (!replaces) continue;
         newest = release;
         newestDate = date;

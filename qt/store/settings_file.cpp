@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include "store/whole_file.hpp"
 
 namespace tarven::qt {
 
@@ -28,16 +29,6 @@ bool writeSettingsFile(const QString& dataFolder, const QString& appearance) {
     const QJsonObject settings{{QStringLiteral("appearance"), appearance}};
     return saveWholeFile(QDir(dataFolder).filePath(QStringLiteral("settings.json")),
                          QJsonDocument(settings).toJson(QJsonDocument::Compact));
-}
-
-bool saveWholeFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace tarven::qt

@@ -23,8 +23,4 @@ QString savedLanguage(const QString& dataFolder);
 // written completely; false when it was not.
 bool writeSettingsFile(const QString& dataFolder, const QString& appearance);
 
-// Replaces the file at `path` by `content` through a temporary file beside
-// it; false, with the old file (or no file) left, when any step fails.
-bool saveWholeFile(const QString& path, const QByteArray& content);
-
 }  // namespace tarven::qt

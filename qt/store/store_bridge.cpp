@@ -42,8 +42,7 @@ StoreBridge::StoreBridge(QString configDir, QString manifestFile, QObject* paren
       configDir_(std::move(configDir)),
       configPath_(QDir(configDir_).filePath(QStringLiteral("launcher-config.json"))),
       cacheDir_(QDir(configDir_).filePath(QStringLiteral("cache"))),
-      manifestFile_(std::move(manifestFile)),
-      opener_(&LaunchService::systemOpener) {
+      manifestFile_(std::move(manifestFile)) {
     brandModel_ = new BrandModel(this);
     catalogModel_ = new CatalogModel(this);
     workerThread_ = new QThread(this);
@@ -110,7 +109,8 @@ QObject* StoreBridge::catalog() const { return catalogModel_; }
 QString StoreBridge::toLocalPath(QUrl url) { return url.isLocalFile() ? url.toLocalFile() : QString(); }
 
 void StoreBridge::setLauncherOpener(LaunchService::Opener opener) {
-    opener_ = opener ? std::move(opener) : LaunchService::Opener(&LaunchService::systemOpener);
+    // Empty stays empty: LaunchService falls back to the system opener.
+    opener_ = std::move(opener);
 }
 
 }  // namespace tarven::qt

@@ -16,8 +16,9 @@ void StoreBridge::rebuildArcade() {
     }
     // Made now, so that they follow the translator installed now.
     const ArcadeWords words = arcadeWords();
-    arcadeSections_ = buildArcadeSections(catalogApps_, brands, arcadeFilter_, words);
-    arcadeHero_ = arcadeHeroOf(catalogApps_, brands, words);
+    const ArcadePartition partition = partitionArcade(catalogApps_, brands);
+    arcadeSections_ = buildArcadeSections(partition, arcadeFilter_, words);
+    arcadeHero_ = arcadeHeroOf(partition, words);
     emit arcadeChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "store/diagnostics_report.hpp"
 #include "store/settings_file.hpp"
 #include "store/store_bridge.hpp"
+#include "store/whole_file.hpp"
 
 namespace tarven::qt {
 

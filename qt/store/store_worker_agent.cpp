@@ -1,5 +1,7 @@
 // Calls to the server agent: one call per callAgent, and the quiet read job
 // (status, events, log lines) of the server page.
+#include <tarven/tarven.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -10,9 +12,6 @@
 
 namespace tarven::qt {
 namespace {
-
-// The failure code with which a call reports that it was cancelled.
-constexpr std::int32_t cancelledCode = 10;
 
 // What the bridge is told of one call.
 struct AgentAnswer {
@@ -72,7 +71,9 @@ AgentAnswer askAgent(const TarvenHost& host, const std::atomic<bool>& cancelFlag
     const OperationHandle operation(raw);
     const host::OperationResult outcome = host::run_operation(host.linuxHost(), raw, &cancelFlag);
     if (outcome.kind != TARVEN_STEP_DONE) {
-        if (outcome.code == cancelledCode) return {QStringLiteral("CANCELLED"), 0, QString()};
+        if (outcome.code == static_cast<std::int32_t>(TARVEN_HTTP_FAIL_CANCELLED)) {
+            return {QStringLiteral("CANCELLED"), 0, QString()};
+        }
         return unexpectedAnswer();
     }
     tarven_buffer buffer{};
