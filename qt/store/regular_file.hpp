@@ -1,6 +1,7 @@
-// Reads a file that the store was pointed at (a product list, a release-notes
-// fixture) without ever blocking on it: it is opened without waiting and read
-// only when it is a regular file no larger than a cap.
+// The one way the desktop host reads a file it did not just write itself (a
+// product list, a settings file, a cached album file): opened without waiting,
+// read only when it is a regular file, and never past a cap, so that a FIFO,
+// a device or a huge file can neither hang nor exhaust the program.
 #pragma once
 
 #include <cstddef>

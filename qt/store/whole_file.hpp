@@ -1,5 +1,5 @@
-// Replacing a file whole, so that a reader never sees half of it. Its own
-// small library: the program's start-up writes through it too, without the
+// Replacing a file whole, so that a reader never sees half of it. In the small
+// file library: the program's start-up writes through it too, without the
 // store bridge.
 #pragma once
 
