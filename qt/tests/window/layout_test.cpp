@@ -11,6 +11,8 @@
 #include <memory>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -60,6 +62,9 @@ protected:
         window = stage->load();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The backdrop has no layout, and drawing it anew took half of
+        // every case's frame.
+        stage->item("ambient")->setVisible(false);
     }
 
     void TearDown() override {
@@ -68,6 +73,16 @@ protected:
     }
 
     QQuickItem* discover() const { return stage->item("discoverPage"); }
+
+    // Lets the window draw one frame, by which it has laid everything out;
+    // quicker than waiting on the polish with a test's pauses.
+    void nextFrame() const {
+        QEventLoop loop;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        window->update();
+        loop.exec();
+    }
 
     std::vector<View> views() {
         const auto page = [this](const char* key) { return stage->page(pageKeys().indexOf(key)); };
@@ -158,10 +173,11 @@ TEST_F(WindowLayout, EveryPageHoldsAtEverySizeLanguageAndContent) {
                 content.setStatusLine(taskBar ? longStatus : QString());
                 for (const QSize& size : sizes) {
                     window->resize(size);
+                    ASSERT_TRUE(waitUntil([&] { return window->contentItem()->size() == QSizeF(size); }));
                     for (const View& view : all) {
                         stage->showPage(view.key);
                         if (view.open) view.open();
-                        stage->settle();
+                        nextFrame();
                         const QString where = QString("%1 %2 %3x%4%5 %6")
                                                   .arg(nameOf(shown), language)
                                                   .arg(size.width())
