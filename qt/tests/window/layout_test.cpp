@@ -204,6 +204,33 @@ TEST_F(WindowLayout, EveryPageHoldsAtEverySizeLanguageAndContent) {
     std::printf("%d cases in %lld ms\n", cases, static_cast<long long>(clock.elapsed()));
 }
 
+// The pages not on show are built in the background while the window is
+// already up; each must still be laid out whole the first time it shows.
+TEST(WindowLayoutFirstShow, PagesBuiltInTheBackgroundHoldWhenFirstShown) {
+    LayoutContent content;
+    ASSERT_TRUE(content.ready());
+    content.bridge().setAppearance("dark");
+    content.applyLanguage("de");
+    WindowStage stage;
+    stage.publishStore(&content.bridge());
+    QQuickWindow* window = stage.beginLoad();
+    ASSERT_NE(window, nullptr);
+    window->resize(760, 520);
+    QQuickItem* stack = stage.item("pageStack");
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem* loader : stack->childItems())
+            if (!loader->property("item").value<QQuickItem*>()) return false;
+        return true;
+    }, 30000));
+    for (const QString& key : pageKeys()) {
+        stage.showPage(key);
+        QTest::qWaitFor([&] { return false; }, 50);
+        QQuickItem* page = stage.page(pageKeys().indexOf(key));
+        const QRectF viewport = sceneBox(page).intersected(QRectF(0, 0, window->width(), window->height()));
+        EXPECT_EQ(layoutProblems(page, viewport).join("; ").toStdString(), "") << key.toStdString();
+    }
+}
+
 // The checks themselves, on a scene with one of each fault and one of each
 // thing that is allowed.
 TEST(LayoutProbe, FindsOverlapsCutTextsAndWhatCannotBeReached) {

@@ -170,6 +170,12 @@ Item {
                     height: 164
                     Component.onCompleted: askForPicture()
                     onTextureChanged: askForPicture()
+                    // A Cancel drops the pending pictures; shown again, the
+                    // album asks once more for those still missing.
+                    onVisibleChanged: {
+                        if (visible)
+                            askForPicture()
+                    }
 
                     Rectangle {
                         id: plate

@@ -250,15 +250,64 @@ Item {
                         enabled: !optimize.focusing
                         // Counted in so that a new list of apps places the selection again.
                         currentIndex: count >= 0 ? indexOfValue(optimize.workPid) : -1
+                        // Drawn from the window's tokens like a quiet button: the
+                        // style's own look is a light bar on the dark page.
+                        font.pixelSize: 14
+                        leftPadding: 14
+                        rightPadding: 14
+                        background: Rectangle {
+                            implicitHeight: 36
+                            radius: Theme.radiusControl
+                            color: chooser.pressed ? Theme.fillPressed : Theme.fill
+                            border.width: 1
+                            border.color: Theme.hairline
+                        }
+                        contentItem: Text {
+                            rightPadding: chooser.mirrored ? 0 : chooser.indicator.width + chooser.spacing
+                            leftPadding: chooser.mirrored ? chooser.indicator.width + chooser.spacing : 0
+                            textFormat: Text.PlainText
+                            text: chooser.displayText
+                            font: chooser.font
+                            color: Theme.text
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignLeft
+                            elide: Text.ElideRight
+                        }
                         // Drawn as text: Qt 6.4 keeps the style's arrow image
                         // in a cache that is never freed.
                         indicator: Text {
-                            x: chooser.mirrored ? chooser.padding : chooser.width - width - chooser.padding
+                            x: chooser.mirrored ? chooser.leftPadding : chooser.width - width - chooser.rightPadding
                             y: (chooser.height - height) / 2
                             textFormat: Text.PlainText
                             text: "▾"
-                            color: chooser.palette.buttonText
+                            color: Theme.text
                             font.pixelSize: 14
+                        }
+                        delegate: ItemDelegate {
+                            id: choice
+                            required property var modelData
+                            required property int index
+                            width: chooser.width
+                            highlighted: chooser.highlightedIndex === index
+                            contentItem: Text {
+                                textFormat: Text.PlainText
+                                text: choice.modelData[chooser.textRole]
+                                font: chooser.font
+                                color: Theme.text
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignLeft
+                                elide: Text.ElideRight
+                            }
+                            background: Rectangle {
+                                color: choice.highlighted ? Theme.fillPressed : "transparent"
+                                radius: Theme.radiusSmall
+                            }
+                        }
+                        popup.background: Rectangle {
+                            color: Theme.canvas
+                            radius: Theme.radiusSmall
+                            border.width: 1
+                            border.color: Theme.rim
                         }
                         onActivated: (index) => {
                             optimize.chooseWork(valueAt(index))
