@@ -8,6 +8,7 @@ import Tarven.Store
 // stopping at a line inside them.
 Flickable {
     id: root
+    objectName: "pageScroll"
 
     default property alias content: column.data
     // Where the column starts within the scrolling content.
