@@ -102,9 +102,22 @@ void collectShortScrollers(QQuickItem* item, const QRectF& viewport, QStringList
     }
 }
 
+// A delegate that a view keeps for reuse is culled: not drawn, though it
+// reads as visible.
+bool pooled(const QQuickItem* parent, QQuickItem* child) {
+    QQuickItem* view = parent->parentItem();
+    if (!view || !view->inherits("QQuickItemView") || contentItemOf(view) != parent) return false;
+    const QVariant index = child->property("index");
+    if (!index.isValid()) return false;
+    QQuickItem* shown = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, index.toInt()));
+    return shown != child;
+}
+
 void collect(QQuickItem* item, QList<Leaf>& leaves) {
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || child->opacity() <= 0 || child->width() <= 0 || child->height() <= 0) continue;
+        if (pooled(item, child)) continue;
         if (isControl(child) || (isText(child) && !child->property("text").toString().isEmpty())) {
             Leaf leaf;
             leaf.item = child;

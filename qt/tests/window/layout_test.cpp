@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -82,6 +83,8 @@ protected:
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         window->update();
         loop.exec();
+        // Delegates a view let go of (after a reset of its rows) are gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::vector<View> views() {
