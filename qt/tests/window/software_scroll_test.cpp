@@ -68,20 +68,22 @@ TEST(SoftwareRenderer, ScrollingChangesNothingOutsideWhatScrolls) {
         {"album", "albumGrid", "", true},
         {"discover", "rows", "", false},
     };
-    WindowStage stage;
-    stage.store().setAppearance("dark");
-    fill(stage.store());
-    QStringList textures;
-    for (int i = 0; i < 60; ++i) textures << QString("item_%1").arg(i);
-    stage.album().setTiles(textures);
-    QQuickWindow* window = stage.load();
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
-    window->resize(760, 520);
-    ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() == 520; }));
     for (const Scroll& scroll : scrolls) {
         SCOPED_TRACE(std::string(scroll.page) + " " + scroll.scroller);
+        // A window of its own: what an earlier scroll left behind would be in
+        // both pictures alike.
+        WindowStage stage;
+        stage.store().setAppearance("dark");
+        fill(stage.store());
+        QStringList textures;
+        for (int i = 0; i < 60; ++i) textures << QString("item_%1").arg(i);
+        stage.album().setTiles(textures);
         stage.store().setStatusLine(scroll.taskBar ? "Everything is up to date." : "");
+        QQuickWindow* window = stage.load();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+        window->resize(760, 520);
+        ASSERT_TRUE(waitUntil([&] { return window->contentItem()->height() == 520; }));
         stage.showPage(scroll.page);
         stage.settle();
         QQuickItem* scroller = stage.item(scroll.scroller);
@@ -89,25 +91,23 @@ TEST(SoftwareRenderer, ScrollingChangesNothingOutsideWhatScrolls) {
         ASSERT_NE(scroller, nullptr);
         const double end = scroller->property("contentHeight").toReal() - scroller->height();
         ASSERT_GT(end, 20) << "nothing to scroll";
+        // The pill springs to its row; it rests before the first picture.
+        QQuickItem* pill = findItem(stage.item("sidebar"), "pill");
+        followUntilSettled([&] { return pill->y(); }, 44.0 * pageKeys().indexOf(scroll.page));
+        nextFrame(window);
+        const QImage before = window->grabWindow();
         for (double y = 0; y <= end; y += 53) {
             scroller->setProperty("contentY", y);
             nextFrame(window);
         }
-        // The pill springs to its row meanwhile; it rests before the pictures.
-        QQuickItem* pill = findItem(stage.item("sidebar"), "pill");
-        followUntilSettled([&] { return pill->y(); }, 44.0 * pageKeys().indexOf(scroll.page));
-        nextFrame(window);
-        // A fresh drawing, what the window holds after the frames drawn while
-        // scrolling, and a fresh drawing back at the top.
-        const QImage atEnd = window->grabWindow();
+        // A fresh drawing, and what the window holds after the frames drawn
+        // while scrolling.
+        const QImage after = window->grabWindow();
         const QImage shown =
-            window->screen()->grabWindow(window->winId()).toImage().convertToFormat(atEnd.format());
-        scroller->setProperty("contentY", 0);
-        nextFrame(window);
-        const QImage atTop = window->grabWindow();
-        const QRect kept = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height())).toAlignedRect();
-        EXPECT_EQ(changedOutside(atTop, atEnd, kept), 0);
-        EXPECT_EQ(changedOutside(shown, atEnd, QRect()), 0) << "the frames left something behind";
+            window->screen()->grabWindow(window->winId()).toImage().convertToFormat(after.format());
+        const QRect box = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height())).toAlignedRect();
+        EXPECT_EQ(changedOutside(before, after, box), 0);
+        EXPECT_EQ(changedOutside(shown, after, QRect()), 0) << "the frames left something behind";
     }
 }
 
