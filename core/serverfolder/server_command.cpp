@@ -6,6 +6,7 @@
 #include "fs/path.hpp"
 #include "serverfolder/command_line.hpp"
 #include "serverfolder/file_tests.hpp"
+#include "serverfolder/plain_entries.hpp"
 #include "serverfolder/start_scripts.hpp"
 #include "text/trim.hpp"
 
@@ -58,7 +59,7 @@ std::optional<ServerCommandGuess> command_from_scripts(const Fs& fs, std::string
 std::vector<std::string> server_jar_candidates(const Fs& fs, std::string_view folder) {
     std::vector<DirEntry> entries;
     try {
-        entries = fs.list(folder);
+        entries = plain_entries(fs, folder);
     } catch (const IoError&) {
         return {};
     }

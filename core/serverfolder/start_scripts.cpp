@@ -5,6 +5,7 @@
 #include "fs/path.hpp"
 #include "serverfolder/command_line.hpp"
 #include "serverfolder/file_tests.hpp"
+#include "serverfolder/plain_entries.hpp"
 #include "text/trim.hpp"
 #include "text/utf.hpp"
 
@@ -39,7 +40,7 @@ bool start_script_less(const StartScript& a, const StartScript& b) {
 std::vector<StartScript> find_start_scripts(const Fs& fs, std::string_view folder) {
     std::vector<DirEntry> entries;
     try {
-        entries = fs.list(folder);
+        entries = plain_entries(fs, folder);
     } catch (const IoError&) {
         return {};
     }
