@@ -87,7 +87,10 @@ typedef enum tarven_open_mode {
      * readable and writable by its owner only from the moment it exists, and
      * a symbolic link at the path (even a dangling one) is never followed but
      * gives TARVEN_SERVICE_EXISTS. A host that predates this mode answers
-     * TARVEN_SERVICE_IO_ERROR, as for any unknown mode. */
+     * TARVEN_SERVICE_IO_ERROR, as for any unknown mode. The core tells the
+     * two apart before it changes anything by opening a folder's "." entry
+     * in this mode: that path always exists, so a host that offers the mode
+     * answers TARVEN_SERVICE_EXISTS and creates nothing. */
     TARVEN_OPEN_CREATE_PRIVATE = 5
 } tarven_open_mode;
 
