@@ -19,7 +19,7 @@ TEST(OwnerOnlyFiles, AskedOfTheFolderWhateverItsSpellingWithoutChangingIt) {
     ASSERT_EQ(::symlink(host.path("srv").c_str(), host.path("link").c_str()), 0);
     const test::FolderSnapshot before = test::snapshot_of(host.dir.path());
     const Fs fs(host.context());
-    for (const std::string folder : {host.path("srv"), host.path("srv/"), host.path("link")}) {
+    for (const std::string& folder : {host.path("srv"), host.path("srv/"), host.path("link")}) {
         SCOPED_TRACE(folder);
         host.fs.clear_faults();
         host.fs.confine_to(host.dir.path());
