@@ -94,10 +94,6 @@ tarven::SparedFolders sparedFolders(const QStringList& spared) {
 
 }  // namespace
 
-bool stillOldScratchFile(const QString& path, const QStringList& roots, const QStringList& spared) {
-    return checkedScratchFile(path, roots, sparedFolders(spared)).has_value();
-}
-
 int cleanUpWork(const QStringList& paths, const QStringList& roots, const QStringList& spared,
                 const std::atomic<bool>& stop) {
     const tarven::SparedFolders sparedNow = sparedFolders(spared);

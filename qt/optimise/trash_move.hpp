@@ -11,17 +11,14 @@
 
 namespace tarven::qt {
 
-// Whether `path` may go to the Trash now: it lies below one of `roots` (the
+// Moves each path that may go to the Trash now to the Trash (a rename, never
+// a copy or a removal); stops between files once `stop` is set. Returns how
+// many moves succeeded. A path may go when it lies below one of `roots` (the
 // scanned folders), has no "." or ".." part, reaches its file through real
 // folders only (no symbolic link below the root), none of which the scan
 // passes over (the home and data folders, `spared`, any Trash), and names a
 // regular file of this user that was neither read nor changed in the last 7
-// days. Never for root (real uid 0).
-bool stillOldScratchFile(const QString& path, const QStringList& roots, const QStringList& spared = {});
-
-// Moves each path that still passes the check to the Trash (a rename, never
-// a copy or a removal); stops between files once `stop` is set. Returns how
-// many moves succeeded.
+// days. As root (real uid 0) nothing may go.
 int cleanUpWork(const QStringList& paths, const QStringList& roots, const QStringList& spared,
                 const std::atomic<bool>& stop);
 
