@@ -62,6 +62,8 @@ ProcessControlResult pause_process(std::int64_t pid, std::optional<StartTime> sh
     auto& paused = state.record.paused;
     const auto known = paused.find(pid);
     const auto before = known == paused.end() ? std::nullopt : std::optional<StartTime>(known->second);
+    // On record before the signal, so that a crash right after it still
+    // leaves the journal naming the process.
     paused[pid] = *target->start_time;
     state.journal.save(state.record);
     const ProcessControlResult result = signal_checked(pid, *target->start_time, SIGSTOP);
@@ -109,6 +111,8 @@ ProcessControlResult focus_process(std::int64_t pid) {
             demoted[info.pid] = DemotedProcess{*info.start_time, std::move(*survey)};
         }
     }
+    // Every candidate is on record before a thread is slowed; afterwards only
+    // those that were slowed stay.
     state.journal.save(state.record);
     std::erase_if(demoted, [](const auto& entry) { return !demote_threads(entry.first); });
     state.journal.save(state.record);
