@@ -1,6 +1,7 @@
-"""Checks a freedesktop Trash against the files a test expects in it.
+"""Checks freedesktop Trash folders against the files a test expects in them.
 
-usage: trash_check.py [--top TOPDIR] TRASH ORIGINAL:INODE...
+usage: trash_check.py CHECK [-- CHECK]...
+  where CHECK is [--top TOPDIR] TRASH ORIGINAL:INODE...
 
 Each original path must be gone, its file must sit in TRASH/files under its
 own name with the same inode (renamed, not copied), and TRASH/info must hold
@@ -15,8 +16,7 @@ import sys
 import urllib.parse
 
 
-def main():
-    arguments = sys.argv[1:]
+def check(arguments):
     top = None
     if arguments[:1] == ["--top"]:
         top, arguments = arguments[1], arguments[2:]
@@ -56,6 +56,19 @@ def main():
             problems.append(f"{info_path}: Path={path_value!r} for {original!r}")
         if not re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", fields.get("DeletionDate", "")):
             problems.append(f"{info_path}: DeletionDate={fields.get('DeletionDate')!r}")
+    return problems
+
+
+def main():
+    problems = []
+    group = []
+    for argument in sys.argv[1:] + ["--"]:
+        if argument != "--":
+            group.append(argument)
+            continue
+        if group:
+            problems += check(group)
+        group = []
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,12 +59,13 @@ ScriptRun runAlone(const QString& body) {
 
 struct TopDirectoryCase {
     const char* name;
-    // As root, before the clean-up; `other` runs a command as the other user.
+    // As root, before the clean-up, in the top directory $top; `other` runs
+    // a command as the other user.
     const char* setup;
-    // The trash folder that must hold the file and its record; empty when
-    // the file must stay where it is.
+    // The trash folder below $top that must hold the file and its record;
+    // empty when the file must stay where it is.
     const char* trash;
-    // What is in the scratch filesystem afterwards: path, mode, owner.
+    // What is in the top directory afterwards: path, mode, owner.
     const char* tree;
 };
 
@@ -74,49 +76,88 @@ protected:
     }
 };
 
+// The output of a script, cut at lines "=== <name>" into named parts.
+QMap<QString, QString> partsOf(const QString& output) {
+    QMap<QString, QString> parts;
+    QString name;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("=== "))) {
+            name = line.mid(4);
+            parts[name];
+        } else if (!line.isEmpty()) {
+            parts[name] += line + QLatin1Char('\n');
+        }
+    }
+    return parts;
+}
+
 TEST_F(TrashOfTwoUsers, TopDirectoryTrashesFollowTheSpecification) {
     const TopDirectoryCase cases[] = {
-        {"no trash yet: the user's own, made 0700", "", "/mnt/.Trash-4242",
+        {"no trash yet: the user's own, made 0700", "", ".Trash-4242",
          ".Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
          ".Trash-4242/info 700 4242\n.Trash-4242/info/old.bin.trashinfo 600 4242\n"},
-        {"an administrator's sticky .Trash", "mkdir -m 1777 /mnt/.Trash", "/mnt/.Trash/4242",
+        {"an administrator's sticky .Trash", "mkdir -m 1777 $top/.Trash", ".Trash/4242",
          ".Trash 1777 0\n.Trash/4242 700 4242\n.Trash/4242/files 700 4242\n.Trash/4242/files/old.bin 644 4242\n"
          ".Trash/4242/info 700 4242\n.Trash/4242/info/old.bin.trashinfo 600 4242\n"},
-        {"a .Trash without the sticky bit", "mkdir -m 0777 /mnt/.Trash", "/mnt/.Trash-4242",
+        {"a .Trash without the sticky bit", "mkdir -m 0777 $top/.Trash", ".Trash-4242",
          ".Trash 777 0\n.Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
          ".Trash-4242/info 700 4242\n.Trash-4242/info/old.bin.trashinfo 600 4242\n"},
-        {"a .Trash that is a link to a sticky folder", "mkdir -m 1777 /mnt/elsewhere && ln -s elsewhere /mnt/.Trash",
-         "/mnt/.Trash-4242",
+        {"a .Trash that is a link to a sticky folder", "mkdir -m 1777 $top/elsewhere && ln -s elsewhere $top/.Trash",
+         ".Trash-4242",
          ".Trash 777 0\n.Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
          ".Trash-4242/info 700 4242\n.Trash-4242/info/old.bin.trashinfo 600 4242\nelsewhere 1777 0\n"},
         {"a sticky .Trash in which the other user made the user's folder",
-         "mkdir -m 1777 /mnt/.Trash && other mkdir -m 0777 /mnt/.Trash/4242", "/mnt/.Trash-4242",
+         "mkdir -m 1777 $top/.Trash && other mkdir -m 0777 $top/.Trash/4242", ".Trash-4242",
          ".Trash 1777 0\n.Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
          ".Trash-4242/info 700 4242\n.Trash-4242/info/old.bin.trashinfo 600 4242\n.Trash/4242 777 65534\n"},
-        {"the other user's .Trash-4242", "other mkdir -m 0777 /mnt/.Trash-4242", "",
+        {"the other user's .Trash-4242", "other mkdir -m 0777 $top/.Trash-4242", "",
          ".Trash-4242 777 65534\nold.bin 644 4242\n"},
-        {"the user's own .Trash-4242 open to others", "install -d -o 4242 -g 4242 -m 0755 /mnt/.Trash-4242", "",
+        {"the user's own .Trash-4242 open to others", "install -d -o 4242 -g 4242 -m 0755 $top/.Trash-4242", "",
          ".Trash-4242 755 4242\nold.bin 644 4242\n"},
         {"a .Trash-4242 that links to the other user's folder",
-         "other mkdir -m 0777 /mnt/theirs && other ln -s theirs /mnt/.Trash-4242", "",
+         "other mkdir -m 0777 $top/theirs && other ln -s theirs $top/.Trash-4242", "",
          ".Trash-4242 777 65534\nold.bin 644 4242\ntheirs 777 65534\n"},
     };
+    // Each case on a filesystem of its own, mounted at /mnt/<n>: its top
+    // directory. One listing and one Python run check them all at the end.
+    QString script = QStringLiteral("checks=\n");
+    int number = 0;
+    for (const TopDirectoryCase& c : cases) {
+        script += QStringLiteral(R"sh(
+top=/mnt/%1
+mkdir $top && mount -t tmpfs -o mode=1777 tarven-scratch-%1 $top
+%2
+result=$(victim "$VICTIM" clean $top $top/old.bin)
+echo "=== %1"
+echo "${result%% *}"
+if [ -n '%3' ]; then checks="$checks -- --top $top $top/%3 $top/old.bin:${result##*=}"; fi
+)sh")
+                      .arg(++number)
+                      .arg(QString::fromUtf8(c.setup), QString::fromUtf8(c.trash));
+    }
+    script += QStringLiteral(R"sh(
+echo '=== trees'
+(cd /mnt && find . -mindepth 2 -printf '%P %m %U\n' | LC_ALL=C sort)
+echo '=== records'
+"$PYTHON" "$CHECK" $checks && echo 'records ok'
+)sh");
+    const ScriptRun run = runAlone(script);
+    ASSERT_TRUE(run.ran) << run.output.toStdString();
+    const QMap<QString, QString> parts = partsOf(run.output);
+    const QStringList trees = parts.value(QStringLiteral("trees")).split(QLatin1Char('\n'));
+    number = 0;
     for (const TopDirectoryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString trash = QString::fromUtf8(c.trash);
-        const ScriptRun run = runAlone(QString::fromUtf8(c.setup) + QStringLiteral(R"(
-victim sh -c 'echo scratch > /mnt/old.bin && touch -d "10 days ago" /mnt/old.bin'
-inode=$(stat -c %i /mnt/old.bin)
-victim "$VICTIM" clean /mnt /mnt/old.bin
-find /mnt -mindepth 1 -printf '%P %m %U\n' | LC_ALL=C sort
-if [ -n ')") + trash + QStringLiteral(R"(' ]; then "$PYTHON" "$CHECK" --top /mnt ')") + trash +
-                                          QStringLiteral(R"(' /mnt/old.bin:$inode && echo "record ok"; fi
-)"));
-        ASSERT_TRUE(run.ran) << run.output.toStdString();
-        const QString expected = (trash.isEmpty() ? QStringLiteral("moved=0\n") : QStringLiteral("moved=1\n")) +
-                                 QString::fromUtf8(c.tree) + (trash.isEmpty() ? QString() : QStringLiteral("record ok\n"));
-        EXPECT_EQ(run.output, expected);
+        const QString prefix = QString::number(++number) + QLatin1Char('/');
+        QString tree;
+        for (const QString& line : trees) {
+            if (line.startsWith(prefix)) tree += line.mid(prefix.size()) + QLatin1Char('\n');
+        }
+        const bool moved = !QString::fromUtf8(c.trash).isEmpty();
+        EXPECT_EQ(parts.value(QString::number(number)), moved ? QStringLiteral("moved=1\n") : QStringLiteral("moved=0\n"));
+        EXPECT_EQ(tree, QString::fromUtf8(c.tree));
     }
+    EXPECT_EQ(parts.value(QStringLiteral("records")), QStringLiteral("records ok\n"));
 }
 
 TEST_F(TrashOfTwoUsers, ASwappedFolderNeverLetsTheUsersDocumentsGo) {

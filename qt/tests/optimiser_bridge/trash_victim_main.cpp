@@ -1,8 +1,9 @@
 // The clean-up as the user whose files are at stake, for the Trash tests that
 // another user attacks.
 //
-//   tarven_trash_victim clean ROOT PATH...
-//       Moves the old files PATH below ROOT to the Trash; prints "moved=N".
+//   tarven_trash_victim clean ROOT PATH
+//       Makes PATH, below ROOT, an old file of the user and moves it to the
+//       Trash; prints "moved=N inode=I" (N is 0 or 1, I the file's inode).
 //   tarven_trash_victim race ROUNDS FOLDER ROOT DOCUMENT STOPFILE
 //       ROUNDS times: puts an old file "report.txt" into the real FOLDER
 //       (never through a link) and cleans it up, while another user swaps
@@ -27,20 +28,22 @@ namespace {
 
 const std::atomic<bool> keepGoing{false};
 
-// An old file "report.txt" in the real folder at `folder`.
-bool plantOldFile(const char* folder) {
-    tarven::UniqueFd real;
-    // While it is swapped for the link, wait for it to come back.
-    for (int tries = 0; tries < 100000 && !real; ++tries) {
-        real = tarven::UniqueFd(::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    }
-    if (!real) return false;
-    const tarven::UniqueFd file(
-        ::openat(real.get(), "report.txt", O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+// An old file "report.txt" in the real folder `folder`.
+bool plantOldFile(int folder) {
+    const tarven::UniqueFd file(::openat(folder, "report.txt", O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file || ::write(file.get(), "scratch", 7) != 7) return false;
     const std::time_t old = std::time(nullptr) - 30 * 86400;
     const timespec times[2] = {{old, 0}, {old, 0}};
     return ::futimens(file.get(), times) == 0;
+}
+
+// The real folder at `path`, never the link it is swapped with.
+tarven::UniqueFd openRealFolder(const char* path) {
+    tarven::UniqueFd folder;
+    for (int tries = 0; tries < 100000 && !folder; ++tries) {
+        folder = tarven::UniqueFd(::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    return folder;
 }
 
 int race(int rounds, const char* folder, const char* root, const char* document, const char* stopFile) {
@@ -48,9 +51,11 @@ int race(int rounds, const char* folder, const char* root, const char* document,
     if (::lstat(document, &before) != 0) return 2;
     const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/report.txt");
     const QStringList roots{QString::fromLocal8Bit(root)};
+    // Held all along: the folder stays the same one wherever it is renamed to.
+    const tarven::UniqueFd real = openRealFolder(folder);
     int moved = 0;
     for (int round = 0; round < rounds; ++round) {
-        if (!plantOldFile(folder)) return 3;
+        if (!real || !plantOldFile(real.get())) return 3;
         moved += tarven::qt::cleanUpWork({path}, roots, {}, keepGoing);
     }
     ::close(::open(stopFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
@@ -64,11 +69,17 @@ int race(int rounds, const char* folder, const char* root, const char* document,
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "clean" && argc >= 4) {
+    if (mode == "clean" && argc == 4) {
         tarven::qt::ensureDataFolder();
-        QStringList paths;
-        for (int i = 3; i < argc; ++i) paths << QString::fromLocal8Bit(argv[i]);
-        std::printf("moved=%d\n", tarven::qt::cleanUpWork(paths, {QString::fromLocal8Bit(argv[2])}, {}, keepGoing));
+        const tarven::UniqueFd file(::open(argv[3], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        struct stat status {};
+        if (!file || ::write(file.get(), "scratch", 7) != 7 || ::fstat(file.get(), &status) != 0) return 3;
+        const std::time_t old = std::time(nullptr) - 30 * 86400;
+        const timespec times[2] = {{old, 0}, {old, 0}};
+        if (::futimens(file.get(), times) != 0) return 3;
+        const int moved = tarven::qt::cleanUpWork({QString::fromLocal8Bit(argv[3])}, {QString::fromLocal8Bit(argv[2])},
+                                                  {}, keepGoing);
+        std::printf("moved=%d inode=%llu\n", moved, static_cast<unsigned long long>(status.st_ino));
         return 0;
     }
     if (mode == "race" && argc == 7) {
