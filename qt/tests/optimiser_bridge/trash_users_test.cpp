@@ -94,7 +94,7 @@ QMap<QString, QString> partsOf(const QString& output) {
     return parts;
 }
 
-TEST_F(TrashOfTwoUsers, TopDirectoryTrashesFollowTheSpecification) {
+TEST_F(TrashOfTwoUsers, TopDirectoryTrashesFollowTheFreedesktopRules) {
     const TopDirectoryCase cases[] = {
         {"no trash yet: the user's own, made 0700", "", ".Trash-4242",
          ".Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
