@@ -139,6 +139,7 @@ int runProgram(int argc, char** argv, const ProgramSeams* seams) {
     QObject::connect(&store, &StoreBridge::languageChanged, &album, followStoreLanguage);
 
     OptimizeBridge optimize;
+    optimize.adoptDataFolder(dataFolder);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
