@@ -107,8 +107,7 @@ void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& ke
             return;
         }
         if (!kept.isEmpty()) {
-            emit failed("config", tr("The launcher configuration could not be read. It was kept as %1, and new "
-                                     "settings were saved.")
+            emit failed("config", tr("The launcher configuration could not be read; it was kept as %1.")
                                       .arg(QFileInfo(kept).fileName()));
         }
     }, unsaved);

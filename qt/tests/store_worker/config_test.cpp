@@ -160,8 +160,8 @@ TEST_F(LauncherConfig, KeepsWhatReadingCouldNotUseBesideTheSavedFile) {
         ASSERT_TRUE(run->relay().waitForTasks(2));
         ASSERT_EQ(run->relay().names(), (QStringList{"failed", "taskFinished", "taskFinished"}));
         EXPECT_EQ(run->relay().events()[0].args,
-                  (QVariantList{"config", "The launcher configuration could not be read. It was kept as "
-                                          "launcher-config.json.unreadable-1, and new settings were saved."}));
+                  (QVariantList{"config", "The launcher configuration could not be read; it was kept as "
+                                          "launcher-config.json.unreadable-1."}));
         struct stat info {};
         ASSERT_EQ(::lstat(kept.c_str(), &info), 0);
         if (c.kind == Kind::File) {
