@@ -38,9 +38,9 @@ const QString kMarkerVersion = QStringLiteral("6.2.0");
 const QUrl kMainDocument(QStringLiteral("qrc:/qt/qml/Tarven/Store/qml/Main.qml"));
 
 void setIdentity() {
-    QCoreApplication::setApplicationVersion(QStringLiteral("V6.2"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarven"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tarven NEXT"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("V6.2"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Tarven"));
+    QGuiApplication::setApplicationName(QStringLiteral("Tarven NEXT"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelmont"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 }
@@ -55,7 +55,6 @@ QStringList argumentsOf(int argc, char** argv) {
 // errors), but no window can open: say so instead of letting Qt abort.
 int answerWithoutDisplay(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tarven NEXT"));
     QCommandLineParser parser;
     describeCommandLine(parser);
     const QStringList arguments = QCoreApplication::arguments();

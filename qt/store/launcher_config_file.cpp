@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,15 @@ bool holdsObject(const QByteArray& bytes) {
            holds == 1;
 }
 
+// Why `path` cannot even be looked at (a link loop, a folder on the way that
+// may not be searched), in the core's words; empty when it can, or when it
+// is simply missing. The core's reading makes that an error, not defaults.
+QString inspectionFailure(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 || errno == ENOENT || errno == ENOTDIR) return {};
+    return QStringLiteral("Cannot inspect %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 bool somethingAt(const QString& path) {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
@@ -50,6 +60,10 @@ bool keepUnder(int folder, const QByteArray& name, const QByteArray& kept) {
 LauncherConfigRead readLauncherConfig(const QString& path) {
     LauncherConfigRead result;
     const RegularFileRead file = readSettingsFile(path, kLauncherConfigMaxBytes);
+    if (file.status == RegularFileRead::Status::NotOpened) {
+        result.error = inspectionFailure(path);
+        if (!result.error.isEmpty()) return result;
+    }
     const QByteArray bytes = file.status == RegularFileRead::Status::Read ? file.bytes : QByteArray();
     result.unusable = file.status == RegularFileRead::Status::Read ? !bytes.isEmpty() && !holdsObject(bytes)
                                                                    : somethingAt(path);
@@ -60,7 +74,7 @@ LauncherConfigRead readLauncherConfig(const QString& path) {
         result.error = coreErrorText(error, QString());
         return result;
     }
-    result.converted = true;
+    result.ok = true;
     result.state = takeCoreBuffer(state);
     return result;
 }

@@ -15,14 +15,16 @@ namespace tarven::qt {
 inline constexpr std::int64_t kLauncherConfigMaxBytes = 4 * 1024 * 1024;
 
 struct LauncherConfigRead {
-    bool converted = false;  // false only when the core failed (out of memory)
-    QString error;           // the core's message then
-    QByteArray state;        // the state JSON; the defaults for what could not be used
-    bool unusable = false;   // something is at the path that reading could not use
+    bool ok = false;        // false when the path cannot be inspected or the core failed
+    QString error;          // the core's message then, or empty
+    QByteArray state;       // the state JSON; the defaults for what could not be used
+    bool unusable = false;  // something is at the path that reading could not use
 };
 
 // The state of the file at `path`: missing, not a regular file, too large,
-// unreadable, not UTF-8 or no JSON object all give the defaults.
+// unreadable, not UTF-8 or no JSON object all give the defaults, as the core
+// reads them. A path that cannot even be inspected (a link loop, a folder
+// on the way that may not be searched) is no reading at all.
 LauncherConfigRead readLauncherConfig(const QString& path);
 
 // Keeps whatever is at `path` (a file, a FIFO, a link) under the first free

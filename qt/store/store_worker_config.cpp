@@ -31,7 +31,7 @@ void StoreWorker::loadConfig(QString configPath) {
             return;
         }
         const LauncherConfigRead read = readLauncherConfig(configPath);
-        if (!read.converted) {
+        if (!read.ok) {
             emit failed("config", read.error.isEmpty() ? tr("The launcher configuration could not be read") : read.error);
             return;
         }
@@ -77,7 +77,7 @@ void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& ke
             return;
         }
         const LauncherConfigRead read = readLauncherConfig(configPath);
-        if (!read.converted) {
+        if (!read.ok) {
             emit failed("config", read.error.isEmpty() ? tr("The launcher configuration could not be read") : read.error);
             return;
         }
