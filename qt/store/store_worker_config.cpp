@@ -21,6 +21,11 @@ bool fileTextOf(const QByteArray& state, QByteArray& text, tarven_error& error) 
     return true;
 }
 
+// The sentence for a reading that failed: the core's words, or ours.
+QString readFailureText(const LauncherConfigRead& read) {
+    return read.error.isEmpty() ? StoreWorker::tr("The launcher configuration could not be read") : read.error;
+}
+
 }  // namespace
 
 void StoreWorker::loadConfig(QString configPath) {
@@ -32,7 +37,7 @@ void StoreWorker::loadConfig(QString configPath) {
         }
         const LauncherConfigRead read = readLauncherConfig(configPath);
         if (!read.ok) {
-            emit failed("config", read.error.isEmpty() ? tr("The launcher configuration could not be read") : read.error);
+            emit failed("config", readFailureText(read));
             return;
         }
         const QJsonObject state = jsonObjectOf(read.state);
@@ -78,7 +83,7 @@ void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& ke
         }
         const LauncherConfigRead read = readLauncherConfig(configPath);
         if (!read.ok) {
-            emit failed("config", read.error.isEmpty() ? tr("The launcher configuration could not be read") : read.error);
+            emit failed("config", readFailureText(read));
             return;
         }
         QJsonObject state = jsonObjectOf(read.state);
