@@ -162,6 +162,8 @@ TEST(FreshStart, CreatesTheDataFolderAndTheConfigurationForItsOwnerOnly) {
     ProgramHome home;
     QDir().mkpath(home.path(".minecraft/mods"));
     home.setUmask(0);
+    // LeakSanitizer cannot run under ptrace; the rest of a sanitizer build can.
+    home.environment().insert("ASAN_OPTIONS", "detect_leaks=0");
     const QString trace = home.path("trace.txt");
     const ProgramRun run = home.run(QStringLiteral("strace"),
                                     {"-f", "-qq", "-e", "trace=open,openat,creat,mkdir,mkdirat", "-o", trace,
