@@ -173,7 +173,9 @@ TEST(FreshStart, CreatesTheDataFolderAndTheConfigurationForItsOwnerOnly) {
     QFile file(trace);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList calls = QString::fromUtf8(file.readAll()).split(u'\n');
-    const QRegularExpression createMode(QStringLiteral("O_CREAT.*, (0[0-7]+)\\)"));
+    // The mode follows the flags; another thread may cut the line after it
+    // ("0600 <unfinished ...>").
+    const QRegularExpression createMode(QStringLiteral("O_CREAT[A-Z_|]*, (0[0-7]+)"));
     int configCreations = 0;
     for (const QString& call : calls) {
         if (call.contains("launcher-config.json") && call.contains("O_CREAT")) {
@@ -183,7 +185,7 @@ TEST(FreshStart, CreatesTheDataFolderAndTheConfigurationForItsOwnerOnly) {
             EXPECT_EQ(mode.captured(1), "0600") << call.toStdString();
         }
         if (call.contains(home.path(".tarven") + "\"") && call.contains("mkdir")) {
-            EXPECT_TRUE(call.contains(", 0700)")) << call.toStdString();
+            EXPECT_TRUE(call.contains(", 0700")) << call.toStdString();
         }
     }
     EXPECT_GE(configCreations, 1) << "the start saves the Minecraft folder it found";
