@@ -1153,6 +1153,10 @@
         <translation>تعذّر حفظ إعدادات المشغّل</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>تعذّرت قراءة إعدادات المشغّل، فاحتُفظ بها باسم %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>انتهى التثبيت دون نتيجة.</translation>
     </message>

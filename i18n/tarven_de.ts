@@ -1153,6 +1153,10 @@
         <translation>Die Launcher-Konfiguration konnte nicht gespeichert werden</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Die Launcher-Konfiguration war nicht lesbar; sie wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>Die Installation wurde ohne Ergebnis beendet.</translation>
     </message>

@@ -1153,6 +1153,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation type="unfinished"></translation>
     </message>

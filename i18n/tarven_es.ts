@@ -1153,6 +1153,10 @@
         <translation>No se pudo guardar la configuración del launcher</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>No se pudo leer la configuración del launcher; se conservó como %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>La instalación terminó sin resultado.</translation>
     </message>

@@ -1153,6 +1153,10 @@
         <translation>La configuration du lanceur n’a pas pu être enregistrée</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>La configuration du lanceur était illisible ; elle est conservée sous %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>L’installation s’est terminée sans résultat.</translation>
     </message>

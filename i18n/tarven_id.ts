@@ -1153,6 +1153,10 @@
         <translation>Konfigurasi peluncur tidak dapat disimpan</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Konfigurasi peluncur tidak dapat dibaca; disimpan sebagai %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>Pemasangan selesai tanpa hasil.</translation>
     </message>

@@ -1153,6 +1153,10 @@
         <translation>Impossibile salvare la configurazione del launcher</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Impossibile leggere la configurazione del launcher; è stata conservata come %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>L’installazione è terminata senza un risultato.</translation>
     </message>

@@ -1153,6 +1153,10 @@
         <translation>ランチャーの構成を保存できませんでした</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>ランチャーの構成を読み込めなかったため、%1 として残しました。</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>インストールは結果なしで終了しました。</translation>
     </message>

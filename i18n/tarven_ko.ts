@@ -1153,6 +1153,10 @@
         <translation>런처 구성을 저장할 수 없습니다</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>런처 구성을 읽을 수 없어 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>설치가 결과 없이 끝났습니다.</translation>
     </message>

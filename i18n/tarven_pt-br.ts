@@ -1153,6 +1153,10 @@
         <translation>Não foi possível salvar a configuração do launcher</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Não foi possível ler a configuração do launcher; ela foi mantida como %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>A instalação terminou sem resultado.</translation>
     </message>

@@ -1153,6 +1153,10 @@
         <translation>Не удалось сохранить конфигурацию лаунчера</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Не удалось прочитать конфигурацию лаунчера; она сохранена как %1.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>Установка завершилась без результата.</translation>
     </message>

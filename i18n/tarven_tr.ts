@@ -1153,6 +1153,10 @@
         <translation>Başlatıcı yapılandırması kaydedilemedi</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Başlatıcı yapılandırması okunamadı; %1 olarak saklandı.</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>Yükleme bir sonuç vermeden sona erdi.</translation>
     </message>

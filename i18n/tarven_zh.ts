@@ -1153,6 +1153,10 @@
         <translation>无法保存启动器配置</translation>
     </message>
     <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>无法读取启动器配置，已将其保留为 %1。</translation>
+    </message>
+    <message>
         <source>The install ended without a result.</source>
         <translation>安装已结束，但没有结果。</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "fs/unique_fd.hpp"
+#include "store/settings_log.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -54,6 +55,18 @@ RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes) {
     result.status = RegularFileRead::Status::Read;
     result.bytes = std::move(bytes);
     return result;
+}
+
+RegularFileRead readSettingsFile(const QString& path, std::int64_t maxBytes) {
+    RegularFileRead read = readRegularFile(path, maxBytes);
+    struct stat info {};
+    if (read.status == RegularFileRead::Status::TooLarge) {
+        qCWarning(settingsLog).nospace() << path << " is larger than " << maxBytes << " bytes and was not read.";
+    } else if (read.status == RegularFileRead::Status::NotOpened &&
+               ::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+        qCWarning(settingsLog).nospace() << path << " is not a regular file that can be read and was not read.";
+    }
+    return read;
 }
 
 RegularFileRead::Status readRegularFileInto(const QString& path, unsigned char* buffer, std::size_t capacity,

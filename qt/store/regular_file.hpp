@@ -22,6 +22,12 @@ struct RegularFileRead {
 // FIFO, a device) and for a read that failed.
 RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes);
 
+// readRegularFile for a file the program looks for at start (its settings):
+// whatever is at `path` but is not read (no regular file, too large, not
+// readable) reads as missing and is logged with the path; a file that does
+// not exist is not logged.
+RegularFileRead readSettingsFile(const QString& path, std::int64_t maxBytes);
+
 // Reads the regular file at `path` into `buffer` (`capacity` bytes) and
 // nowhere else, so that a caller holding a secret can wipe every copy.
 // Read: the whole file, `size` bytes; TooLarge: the file fills the buffer
