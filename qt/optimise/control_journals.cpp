@@ -6,6 +6,7 @@
 
 #include <tarven/tarven.h>
 
+#include "store/private_files.hpp"
 #include "store/regular_file.hpp"
 
 namespace tarven::qt {
@@ -20,7 +21,7 @@ constexpr std::int64_t journal_limit = 1 << 20;
 }  // namespace
 
 void restoreAndKeepJournals(const QString& folder) {
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return;
+    if (folder.isEmpty() || !makePrivateFolder(folder)) return;
     const QDir dir(folder);
     const QStringList names =
         dir.entryList({QStringLiteral("optimiser-*.journal")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);

@@ -71,7 +71,9 @@ TEST_F(LinuxFsPaths, RenameCanKeepThePermissionBitsOfTheReplacedFile) {
         if (c.target_mode != 0) {
             const std::string file = dir.write(c.link ? "case/elsewhere" : "case/script", "old text");
             ASSERT_EQ(::chmod(file.c_str(), c.target_mode), 0);
-            if (c.link) ASSERT_EQ(::symlink(file.c_str(), to.c_str()), 0);
+            if (c.link) {
+                ASSERT_EQ(::symlink(file.c_str(), to.c_str()), 0);
+            }
         }
         ASSERT_EQ(fs.rename(from, to, c.replace), 0);
         struct stat info {};
@@ -80,7 +82,9 @@ TEST_F(LinuxFsPaths, RenameCanKeepThePermissionBitsOfTheReplacedFile) {
         EXPECT_EQ(info.st_mode & 07777, c.expected);
         EXPECT_EQ(dir.read("case/script"), "new text");
         EXPECT_FALSE(dir.exists("case/new"));
-        if (c.link) EXPECT_EQ(dir.read("case/elsewhere"), "old text");
+        if (c.link) {
+            EXPECT_EQ(dir.read("case/elsewhere"), "old text");
+        }
     }
 }
 
