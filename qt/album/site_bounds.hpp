@@ -11,7 +11,7 @@
 namespace tarven::qt::album {
 
 inline constexpr qsizetype maxCategories = 1000;
-inline constexpr qsizetype maxChips = 64;
+inline constexpr qsizetype maxChips = 16;
 inline constexpr qsizetype maxItems = 50000;
 inline constexpr qsizetype maxCards = 50000;
 inline constexpr qsizetype maxGridEntries = 64;

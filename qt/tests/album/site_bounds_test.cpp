@@ -114,7 +114,7 @@ TEST(SiteBounds, FortyThousandBrandCategoriesMakeFewChips) {
     ASSERT_EQ(snapshot->chips.size(), maxChips);
     for (int i = 0; i < maxChips; ++i) EXPECT_EQ(snapshot->chips.at(i), (Chip{QStringLiteral("Merrin"), i}));
     EXPECT_EQ(LoggedWarnings::lines().value(1),
-              "The recipe master names 1000 brand categories; the album shows chips for the first 64.");
+              "The recipe master names 1000 brand categories; the album shows chips for the first 16.");
 }
 
 TEST(SiteBounds, AFileDenserThanAnyAlbumIsNotRead) {
