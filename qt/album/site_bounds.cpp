@@ -8,20 +8,22 @@ bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 }  // namespace
 
 qsizetype countFilledContainers(QByteArrayView json, qsizetype limit) {
-    const char* const end = json.data() + json.size();
+    const qsizetype size = json.size();
     qsizetype filled = 0;
-    for (const char* at = json.data(); at < end && filled <= limit; ++at) {
-        if (*at == '"') {
-            for (++at; at < end && *at != '"'; ++at) {
-                if (*at == '\\') ++at;
+    for (qsizetype at = 0; at < size && filled <= limit; ++at) {
+        const char c = json[at];
+        if (c == '"') {
+            // To the closing quote; an escaped character never closes.
+            for (++at; at < size && json[at] != '"'; ++at) {
+                if (json[at] == '\\') ++at;
             }
             continue;
         }
-        if (*at != '[' && *at != '{') continue;
-        const char close = *at == '[' ? ']' : '}';
-        const char* next = at + 1;
-        while (next < end && isJsonSpace(*next)) ++next;
-        if (next < end && *next != close) ++filled;
+        if (c != '[' && c != '{') continue;
+        const char close = c == '[' ? ']' : '}';
+        qsizetype next = at + 1;
+        while (next < size && isJsonSpace(json[next])) ++next;
+        if (next < size && json[next] != close) ++filled;
     }
     return filled;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "host/peer_check.hpp"
 #include "host/url_policy.hpp"
 
 namespace tarven::host::detail {

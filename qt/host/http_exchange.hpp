@@ -18,7 +18,7 @@
 #include <tarven/tarven.h>
 
 #include "host/linux_host.hpp"
-#include "host/peer_check.hpp"
+#include "host/trusted_peers.hpp"
 
 namespace tarven::host::detail {
 

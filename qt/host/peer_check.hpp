@@ -16,16 +16,7 @@
 
 #include <tarven/tarven.h>
 
-namespace tarven::host {
-
-// Whose programs may receive a credential over plain http on this computer:
-// this process's user and root always, and `also_trusted` when set (the owner
-// of the server agent's folder, who may run the agent).
-struct TrustedPeers {
-    std::optional<uid_t> also_trusted;
-};
-
-}  // namespace tarven::host
+#include "host/trusted_peers.hpp"
 
 namespace tarven::host::detail {
 

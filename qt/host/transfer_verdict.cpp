@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 
 #include "host/http_exchange.hpp"
+#include "host/peer_check.hpp"
 
 namespace tarven::host::detail {
 
