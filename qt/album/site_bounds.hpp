@@ -16,14 +16,24 @@ inline constexpr qsizetype maxItems = 50000;
 inline constexpr qsizetype maxCards = 50000;
 inline constexpr qsizetype maxGridEntries = 64;
 
-// Arrays and objects that hold something, in the whole file: what the JSON
-// reader spends its time and memory on. A master at all the bounds above
-// holds about 150,000; a file with more is not read at all.
-inline constexpr qsizetype maxFilledContainers = 300000;
+// What the JSON reader spends its time and memory on: every value (an array,
+// an object, a string, a key among them, a number or a literal), and far
+// more than on any other value, each array or object that holds something.
+struct JsonWeight {
+    qsizetype values = 0;
+    qsizetype filledContainers = 0;
 
-// The number of arrays and objects in `json` that hold at least one value,
-// counted up to `limit` + 1 at most. Strings are passed over with their
-// escapes; the text need not be valid JSON (the JSON reader judges that).
-qsizetype countFilledContainers(QByteArrayView json, qsizetype limit);
+    friend bool operator==(const JsonWeight&, const JsonWeight&) = default;
+};
+
+// A file heavier than this is not read at all: a master at all the bounds
+// above weighs half of it, while cutting a heavier one would come too late,
+// after the reader has taken seconds and hundreds of megabytes.
+inline constexpr JsonWeight maxJsonWeight{1500000, 300000};
+
+// The weight of `json`, counted until either count passes its own in
+// `limit`. Strings are passed over with their escapes; the text need not be
+// valid JSON (the JSON reader judges that).
+JsonWeight weighJson(QByteArrayView json, const JsonWeight& limit);
 
 }  // namespace tarven::qt::album

@@ -29,13 +29,21 @@ qsizetype boundedCount(qsizetype count, qsizetype bound, const char* file, const
     return bound;
 }
 
-// A file so dense with arrays and objects that the JSON reader alone would
-// take seconds and much memory is not read at all.
-bool isTooDense(const QByteArray& bytes, const char* file) {
-    if (countFilledContainers(bytes, maxFilledContainers) <= maxFilledContainers) return false;
-    qCWarning(albumLog, "The %s holds more than %lld arrays and objects, far more than any album; it is not read.",
-              file, static_cast<long long>(maxFilledContainers));
-    return true;
+// A file so heavy that the JSON reader alone would take seconds and much
+// memory is not read at all.
+bool isTooHeavy(const QByteArray& bytes, const char* file) {
+    const JsonWeight weight = weighJson(bytes, maxJsonWeight);
+    if (weight.values > maxJsonWeight.values) {
+        qCWarning(albumLog, "The %s holds more than %lld values, far more than any album; it is not read.", file,
+                  static_cast<long long>(maxJsonWeight.values));
+        return true;
+    }
+    if (weight.filledContainers > maxJsonWeight.filledContainers) {
+        qCWarning(albumLog, "The %s holds more than %lld arrays and objects, far more than any album; it is not read.",
+                  file, static_cast<long long>(maxJsonWeight.filledContainers));
+        return true;
+    }
+    return false;
 }
 
 Category readCategory(const QJsonArray& entry) {
@@ -78,7 +86,7 @@ RecipeCard readCard(const QJsonArray& entry, qsizetype& cutGrids) {
 }  // namespace
 
 bool parseMaster(const QByteArray& bytes, Master& master) {
-    if (isTooDense(bytes, "recipe master")) {
+    if (isTooHeavy(bytes, "recipe master")) {
         return false;
     }
     QJsonParseError error{};
@@ -134,7 +142,7 @@ Overlay parseOverlay(const QByteArray& bytes) {
         return overlay;
     }
     const char* const file = "language overlay";
-    if (isTooDense(bytes, file)) {
+    if (isTooHeavy(bytes, file)) {
         return overlay;
     }
     QJsonParseError error{};

@@ -16,7 +16,7 @@ inline constexpr QStringView masterPath = u"data/recipes.json";
 
 // Reads the master file. True when it is usable, and `master` then holds
 // its content within the bounds of site_bounds.hpp (what lies beyond them is
-// left out and logged); false (a file denser than those bounds allow, a
+// left out and logged); false (a file heavier than those bounds allow, a
 // syntax error, a top level that is not an object, or "cats", "items" or
 // "cards" missing or of the wrong type) leaves `master` as it was.
 bool parseMaster(const QByteArray& bytes, Master& master);

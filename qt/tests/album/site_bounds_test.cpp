@@ -1,9 +1,10 @@
 // The bounds of what the album reads from a site file: entries beyond them
 // are left out and logged, chips are few whatever the categories, and a file
-// denser than any album is not read at all.
+// heavier than any album is not read at all.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 #include <QStringList>
 #include <QtGlobal>
@@ -14,6 +15,11 @@
 #include "qstring_printer.hpp"
 
 namespace tarven::qt::album {
+
+void PrintTo(const JsonWeight& weight, std::ostream* out) {
+    *out << "{values " << weight.values << ", filled " << weight.filledContainers << "}";
+}
+
 namespace {
 
 // The album's warnings while it lives.
@@ -57,26 +63,29 @@ QByteArray repeated(QByteArrayView entry, qsizetype count) {
     return list;
 }
 
-TEST(CountFilledContainers, CountsArraysAndObjectsThatHoldSomething) {
+TEST(WeighJson, CountsValuesAndTheArraysAndObjectsThatHoldSomething) {
     const struct {
         const char* json;
-        qsizetype filled;
+        JsonWeight weight;
     } cases[] = {
-        {"", 0},
-        {"[]", 0},
-        {"[ \n\t]", 0},
-        {"{}", 0},
-        {"[0]", 1},
-        {"[[],{}]", 1},
-        {"[[0],{\"a\":[]}]", 3},
-        {R"(["[1]", "{\"a\":[2]}", "\\"])", 1},
-        {R"({"[": [1], "\\\"[": {"x": 2}})", 3},
-        {"[[[", 2},
-        {"\"[1]", 0},
+        {"", {0, 0}},
+        {"[]", {1, 0}},
+        {"[ \n\t]", {1, 0}},
+        {"{}", {1, 0}},
+        {"[0]", {2, 1}},
+        {"[-1.5e+10, true, null, false]", {5, 1}},
+        {"[[],{}]", {3, 1}},
+        {"[[0],{\"a\":[]}]", {6, 3}},
+        {R"(["[1]", "{\"a\":[2]}", "\\"])", {4, 1}},
+        {R"({"[": [1], "\\\"[": {"x": 2}})", {8, 3}},
+        {"[[[", {3, 2}},
+        {"\"[1]", {1, 0}},
+        {"\"ends in an escape\\", {1, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(countFilledContainers(c.json, 1000), c.filled) << c.json;
-    // Counting stops just past the limit.
-    EXPECT_EQ(countFilledContainers("[[0],[0],[0],[0],[0]]", 2), 3);
+    for (const auto& c : cases) EXPECT_EQ(weighJson(c.json, {1000, 1000}), c.weight) << c.json;
+    // Counting stops just past either limit.
+    EXPECT_EQ(weighJson("[[0],[0],[0],[0],[0]]", {1000, 2}), (JsonWeight{4, 3}));
+    EXPECT_EQ(weighJson("[0,0,0,0,0]", {3, 1000}), (JsonWeight{4, 1}));
 }
 
 TEST(SiteBounds, MasterEntriesBeyondTheBoundsAreLeftOutAndLogged) {
@@ -117,20 +126,31 @@ TEST(SiteBounds, FortyThousandBrandCategoriesMakeFewChips) {
               "The recipe master names 1000 brand categories; the album shows chips for the first 16.");
 }
 
-TEST(SiteBounds, AFileDenserThanAnyAlbumIsNotRead) {
-    // The object, the card list and one filled array per card.
-    const QByteArray atTheBound = "{\"cats\":[],\"items\":{},\"cards\":[" + repeated("[0]", maxFilledContainers - 2) + "]}";
-    EXPECT_EQ(countFilledContainers(atTheBound, maxFilledContainers), maxFilledContainers);
-    const QByteArray dense = "{\"cats\":[],\"items\":{},\"cards\":[" + repeated("[0]", maxFilledContainers - 1) + "]}";
+TEST(SiteBounds, AFileHeavierThanAnyAlbumIsNotRead) {
+    const QByteArray empty = R"({"cats":[],"items":{},"cards":[)";
+    // Seven values besides the cards: the object, three keys and three lists;
+    // of them the object and the card list hold something.
+    const qsizetype emptyCards = maxJsonWeight.values - 7;
+    EXPECT_EQ(weighJson(empty + repeated("[]", emptyCards) + "]}", maxJsonWeight),
+              (JsonWeight{maxJsonWeight.values, 2}));
+    const qsizetype filledCards = maxJsonWeight.filledContainers - 2;
+    EXPECT_EQ(weighJson(empty + repeated("[0]", filledCards) + "]}", maxJsonWeight),
+              (JsonWeight{7 + 2 * filledCards, maxJsonWeight.filledContainers}));
+
     const LoggedWarnings warnings;
-    Master master;
-    master.total = 7;
-    EXPECT_FALSE(parseMaster(dense, master));
-    EXPECT_EQ(master, Master{7});
-    const QByteArray denseOverlay = "{\"cat_names\":[\"Merrin\"],\"pad\":[" + repeated("[0]", maxFilledContainers) + "]}";
-    EXPECT_EQ(parseOverlay(denseOverlay), Overlay{});
+    Master earlier;
+    earlier.total = 7;
+    for (const QByteArray& heavy :
+         {empty + repeated("[]", emptyCards + 1) + "]}", empty + repeated("[0]", filledCards + 1) + "]}"}) {
+        Master master = earlier;
+        EXPECT_FALSE(parseMaster(heavy, master));
+        EXPECT_EQ(master, earlier);
+    }
+    const QByteArray heavyOverlay = "{\"cat_names\":[\"Merrin\"],\"pad\":[" + repeated("[0]", filledCards + 1) + "]}";
+    EXPECT_EQ(parseOverlay(heavyOverlay), Overlay{});
     EXPECT_EQ(LoggedWarnings::lines(),
-              QStringList({"The recipe master holds more than 300000 arrays and objects, far more than any album; it "
+              QStringList({"The recipe master holds more than 1500000 values, far more than any album; it is not read.",
+                           "The recipe master holds more than 300000 arrays and objects, far more than any album; it "
                            "is not read.",
                            "The language overlay holds more than 300000 arrays and objects, far more than any album; "
                            "it is not read."}));
