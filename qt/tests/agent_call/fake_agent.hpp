@@ -22,7 +22,8 @@ struct AgentRequestLog {
 class FakeAgent {
 public:
     // Run by this process's user, or by the user `run_as` (the caller must be
-    // root), who then also owns the agent's folder.
+    // root), who then also owns the agent's folder; such an agent cannot
+    // rewrite a script of several steps, so give it one step at most.
     explicit FakeAgent(std::string token, std::optional<uid_t> run_as = std::nullopt);
     ~FakeAgent();
     FakeAgent(const FakeAgent&) = delete;
