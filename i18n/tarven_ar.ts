@@ -604,6 +604,10 @@
         <translation>تم الإيقاف.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>يستخدم برنامج آخر منفذ Pelmont Agent، لذا لم يرسل Pelmont إليه شيئًا.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>ردّ Pelmont Agent بطريقة لا يفهمها Pelmont.</translation>
     </message>

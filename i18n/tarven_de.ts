@@ -604,6 +604,10 @@
         <translation>Angehalten.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Ein anderes Programm belegt den Port von Pelmont Agent, deshalb hat Pelmont ihm nichts gesendet.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent hat so geantwortet, dass Pelmont die Antwort nicht versteht.</translation>
     </message>

@@ -604,6 +604,10 @@
         <translation>Detenido.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Otro programa ocupa el puerto de Pelmont Agent, así que Pelmont no le envió nada.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent respondió de una forma que Pelmont no entiende.</translation>
     </message>

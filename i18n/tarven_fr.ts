@@ -604,6 +604,10 @@
         <translation>Arrêté.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Un autre programme occupe le port de Pelmont Agent, donc Pelmont ne lui a rien envoyé.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent a répondu d’une manière que Pelmont ne comprend pas.</translation>
     </message>

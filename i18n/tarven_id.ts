@@ -604,6 +604,10 @@
         <translation>Dihentikan.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Program lain memakai port Pelmont Agent, jadi Pelmont tidak mengirim apa pun kepadanya.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent menjawab dengan cara yang tidak dipahami Pelmont.</translation>
     </message>

@@ -604,6 +604,10 @@
         <translation>Interrotto.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Un altro programma occupa la porta di Pelmont Agent, quindi Pelmont non gli ha inviato nulla.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent ha risposto in un modo che Pelmont non capisce.</translation>
     </message>

@@ -604,6 +604,10 @@
         <translation>停止しました。</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>別のプログラムが Pelmont Agent のポートを使用しているため、Pelmont は何も送信しませんでした。</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent から、Pelmont が理解できない応答が返されました。</translation>
     </message>

@@ -604,6 +604,10 @@
         <translation>Interrompido.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Outro programa está usando a porta do Pelmont Agent, por isso o Pelmont não enviou nada a ele.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>O Pelmont Agent respondeu de um jeito que o Pelmont não entende.</translation>
     </message>

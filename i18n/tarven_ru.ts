@@ -604,6 +604,10 @@
         <translation>Остановлено.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Порт Pelmont Agent занят другой программой, поэтому Pelmont ничего ей не отправил.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent ответил так, что Pelmont не может понять ответ.</translation>
     </message>

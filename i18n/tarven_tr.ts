@@ -604,6 +604,10 @@
         <translation>Durduruldu.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Pelmont Agent&apos;ın bağlantı noktasını başka bir program kullanıyor, bu yüzden Pelmont ona hiçbir şey göndermedi.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent, Pelmont&apos;un anlamadığı bir yanıt verdi.</translation>
     </message>

@@ -1,7 +1,8 @@
 // The one way the desktop host reads a file it did not just write itself (a
 // product list, a settings file, a cached album file): opened without waiting,
 // read only when it is a regular file, and never past a cap, so that a FIFO,
-// a device or a huge file can neither hang nor exhaust the program.
+// a device or a huge file can neither hang nor exhaust the program. Built on
+// the host's reader (host/bounded_file.hpp), which the Qt-free host uses too.
 #pragma once
 
 #include <cstddef>
