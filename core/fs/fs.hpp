@@ -78,7 +78,9 @@ public:
     std::uint64_t regular_file_size(std::string_view path) const;
     InputFile open_input(std::string_view path) const;
     // Removes a file, a link (never what it points to) or a whole tree. A
-    // missing path is no error; the first failure stops it.
+    // missing path is no error; the first failure stops it. An entry whose
+    // name a join would split (joinable_entries) is left, so the folder
+    // holding it cannot be removed and stops it.
     void remove_all(std::string_view path) const;
     void move(std::string_view from, std::string_view to, bool replace) const;
     // As move with replace, the moved file first taking the permission bits
