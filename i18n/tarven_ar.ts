@@ -604,6 +604,10 @@
         <translation>تم الإيقاف.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>يستخدم برنامج آخر منفذ Pelmont Agent، لذا لم يرسل Pelmont إليه شيئًا.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>ردّ Pelmont Agent بطريقة لا يفهمها Pelmont.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>تعذّر حفظ إعدادات المشغّل</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>تعذّرت قراءة إعدادات المشغّل، فاحتُفظ بها باسم %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>Angehalten.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Ein anderes Programm belegt den Port von Pelmont Agent, deshalb hat Pelmont ihm nichts gesendet.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent hat so geantwortet, dass Pelmont die Antwort nicht versteht.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>Die Launcher-Konfiguration konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Die Launcher-Konfiguration war nicht lesbar; sie wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

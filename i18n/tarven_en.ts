@@ -604,6 +604,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1150,6 +1154,10 @@
     </message>
     <message>
         <source>The launcher configuration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

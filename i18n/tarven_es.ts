@@ -604,6 +604,10 @@
         <translation>Detenido.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Otro programa ocupa el puerto de Pelmont Agent, así que Pelmont no le envió nada.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent respondió de una forma que Pelmont no entiende.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>No se pudo guardar la configuración del launcher</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>No se pudo leer la configuración del launcher; se conservó como %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

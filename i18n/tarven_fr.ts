@@ -604,6 +604,10 @@
         <translation>Arrêté.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Un autre programme occupe le port de Pelmont Agent, donc Pelmont ne lui a rien envoyé.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent a répondu d’une manière que Pelmont ne comprend pas.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>La configuration du lanceur n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>La configuration du lanceur était illisible ; elle est conservée sous %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>Dihentikan.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Program lain memakai port Pelmont Agent, jadi Pelmont tidak mengirim apa pun kepadanya.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent menjawab dengan cara yang tidak dipahami Pelmont.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>Konfigurasi peluncur tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Konfigurasi peluncur tidak dapat dibaca; disimpan sebagai %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>Interrotto.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Un altro programma occupa la porta di Pelmont Agent, quindi Pelmont non gli ha inviato nulla.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent ha risposto in un modo che Pelmont non capisce.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>Impossibile salvare la configurazione del launcher</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Impossibile leggere la configurazione del launcher; è stata conservata come %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>停止しました。</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>別のプログラムが Pelmont Agent のポートを使用しているため、Pelmont は何も送信しませんでした。</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent から、Pelmont が理解できない応答が返されました。</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>ランチャーの構成を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>ランチャーの構成を読み込めなかったため、%1 として残しました。</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>중지되었습니다.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>다른 프로그램이 Pelmont Agent의 포트를 사용하고 있어 Pelmont가 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent가 Pelmont이 이해할 수 없는 방식으로 응답했습니다.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>런처 구성을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>런처 구성을 읽을 수 없어 %1(으)로 보관했습니다.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>Interrompido.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Outro programa está usando a porta do Pelmont Agent, por isso o Pelmont não enviou nada a ele.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>O Pelmont Agent respondeu de um jeito que o Pelmont não entende.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>Não foi possível salvar a configuração do launcher</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Não foi possível ler a configuração do launcher; ela foi mantida como %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

@@ -604,6 +604,10 @@
         <translation>Остановлено.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Порт Pelmont Agent занят другой программой, поэтому Pelmont ничего ей не отправил.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent ответил так, что Pelmont не может понять ответ.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>Не удалось сохранить конфигурацию лаунчера</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Не удалось прочитать конфигурацию лаунчера; она сохранена как %1.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

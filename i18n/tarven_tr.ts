@@ -604,6 +604,10 @@
         <translation>Durduruldu.</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>Pelmont Agent&apos;ın bağlantı noktasını başka bir program kullanıyor, bu yüzden Pelmont ona hiçbir şey göndermedi.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent, Pelmont&apos;un anlamadığı bir yanıt verdi.</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>Başlatıcı yapılandırması kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>Başlatıcı yapılandırması okunamadı; %1 olarak saklandı.</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

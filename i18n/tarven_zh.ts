@@ -604,6 +604,10 @@
         <translation>已停止。</translation>
     </message>
     <message>
+        <source>Another program holds Pelmont Agent&apos;s port, so Pelmont sent it nothing.</source>
+        <translation>另一个程序占用了 Pelmont Agent 的端口，因此 Pelmont 没有向它发送任何内容。</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent 的回应方式 Pelmont 无法理解。</translation>
     </message>
@@ -1151,6 +1155,10 @@
     <message>
         <source>The launcher configuration could not be saved</source>
         <translation>无法保存启动器配置</translation>
+    </message>
+    <message>
+        <source>The launcher configuration could not be read; it was kept as %1.</source>
+        <translation>无法读取启动器配置，已将其保留为 %1。</translation>
     </message>
     <message>
         <source>The install ended without a result.</source>

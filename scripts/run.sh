@@ -11,6 +11,12 @@ program=build/run/qt/app/pelmont
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec "$program" "$@"
 fi
+# Options that only print something (the help) need no frame.
+for arg in "$@"; do
+  case "$arg" in
+    -h|-\?|--help|--help-all) exec "$program" "$@" ;;
+  esac
+done
 # No display: draw offscreen. With no arguments, show the sample product list
 # and release notes with a data folder of their own, so nothing is fetched.
 args=("$@")

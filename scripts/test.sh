@@ -8,10 +8,12 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 # One build serves every test: -O1 keeps the sanitizers' checks and most of
-# the speed. The benchmarks are compiled here so that they keep building; for
-# their figures build them in Release (see the README).
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-      -DTARVEN_SANITIZE=ON
+# the speed. clang, because its UndefinedBehaviorSanitizer also stops on
+# arithmetic on a null pointer, which gcc's lets pass. The benchmarks are
+# compiled here so that they keep building; for their figures build them in
+# Release (see the README).
+CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARVEN_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/test --output-on-failure -j "$jobs"

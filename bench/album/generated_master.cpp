@@ -42,4 +42,18 @@ QByteArray generatedMaster(int cards) {
         .toJson(QJsonDocument::Compact);
 }
 
+QByteArray filledMaster(const char* member, const QByteArray& entry, qsizetype bytes) {
+    const bool items = qstrcmp(member, "items") == 0;
+    QByteArray filled;
+    filled.reserve(bytes + 64);
+    for (qsizetype n = 0; filled.size() + entry.size() + 48 < bytes; ++n) {
+        if (n > 0) filled += ',';
+        if (items) filled += "\"i" + QByteArray::number(n) + "\":";
+        filled += entry;
+    }
+    const QByteArray cats = qstrcmp(member, "cats") == 0 ? filled : QByteArray();
+    const QByteArray cards = qstrcmp(member, "cards") == 0 ? filled : QByteArray();
+    return "{\"cats\":[" + cats + "],\"items\":{" + (items ? filled : QByteArray()) + "},\"cards\":[" + cards + "]}";
+}
+
 }  // namespace tarven::qt::album::bench

@@ -11,4 +11,10 @@ namespace tarven::qt::album::bench {
 // "ｚ" or "z".
 QByteArray generatedMaster(int cards);
 
+// A master whose "cats", "items" or "cards" member is `entry` (or, for
+// "items", members "i<n>":`entry`) repeated until the file is about `bytes`
+// long, the other two members empty: what a broken or hostile site could
+// send within the download cap.
+QByteArray filledMaster(const char* member, const QByteArray& entry, qsizetype bytes);
+
 }  // namespace tarven::qt::album::bench

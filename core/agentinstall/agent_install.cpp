@@ -37,6 +37,9 @@ AgentInstallResult install_agent(const Fs& fs, std::string_view folder, std::str
         throw AgentInstallError("this folder is not a server folder, so nothing was changed");
     }
     agentpackage::verify_download(fs, package, release);
+    // The jar and README go in before the set-up: a host that cannot finish
+    // it must be found out first, or the folder is left half set up.
+    check_host_can_set_up(fs, folder);
     const std::string jar_part = part_path(folder, kAgentJarName);
     const std::string readme_part = part_path(folder, kReadmeName);
     AgentSetupResult setup;

@@ -48,10 +48,11 @@ struct AgentUpdateResult {
 using ReplaceFile = std::function<void(const std::string& unpacked_jar, const std::string& installed_jar)>;
 
 // Refuses a folder that is not a server folder before the package is read;
-// verifies the package; puts tarven-agent.jar and tarven-agent-README.md in
-// place through their hidden ".part" files; sets the folder up; re-targets
-// the scripts unless `keep_scripts`. A set-up failure comes after jar and
-// README are in place. No ".part" survives.
+// verifies the package; refuses a host that cannot finish the set-up
+// (check_host_can_set_up); puts tarven-agent.jar and tarven-agent-README.md
+// in place through their hidden ".part" files; sets the folder up;
+// re-targets the scripts unless `keep_scripts`. Any other set-up failure
+// comes after jar and README are in place. No ".part" survives.
 AgentInstallResult install_agent(const Fs& fs, std::string_view folder, std::string_view package,
                                  const AgentRelease& release, const RandomSource& random, bool keep_scripts);
 

@@ -1,8 +1,11 @@
 #include "agentsetup/folder_setup.hpp"
 
+#include <tarven/host_services.h>
+
 #include "agentscripts/start_script_text.hpp"
 #include "agentsetup/agent_config_text.hpp"
 #include "agentsetup/agent_token.hpp"
+#include "agentsetup/owner_only_files.hpp"
 #include "agentsetup/script_retargeting.hpp"
 #include "agentsetup/whole_file_write.hpp"
 #include "fs/path.hpp"
@@ -14,6 +17,9 @@ namespace tarven::inst {
 namespace {
 
 constexpr std::string_view kDefaultBrand = "fennick";
+constexpr std::string_view kNoOwnerOnlyFiles =
+    "the host's file service cannot create owner-only files (TARVEN_OPEN_CREATE_PRIVATE), which the agent's "
+    "configuration needs for its token, so nothing was changed";
 
 bool name_taken(const Fs& fs, std::string_view folder, std::string_view name) {
     return fs.stat(path_join(folder, name), true) != FileKind::missing;
@@ -54,6 +60,13 @@ AgentSetupResult setup_agent_folder(const Fs& fs, std::string_view folder, std::
         result.written.emplace_back(name);
     }
     return result;
+}
+
+void check_host_can_set_up(const Fs& fs, std::string_view folder) {
+    if (name_taken(fs, folder, kAgentConfigName)) return;  // kept as it is, never written
+    if (!host_offers_owner_only_files(fs, folder)) {
+        throw IoError(TARVEN_SERVICE_IO_ERROR, std::string(kNoOwnerOnlyFiles));
+    }
 }
 
 }  // namespace tarven::inst

@@ -33,4 +33,10 @@ struct AgentSetupResult {
 AgentSetupResult setup_agent_folder(const Fs& fs, std::string_view folder, std::string_view jar_name,
                                     const RandomSource& random);
 
+// Throws IoError, having changed nothing, when setup_agent_folder would need
+// of the host what it does not offer: owner-only files, for a configuration
+// that is not there yet. Callers that change the folder before the set-up
+// ask this first.
+void check_host_can_set_up(const Fs& fs, std::string_view folder);
+
 }  // namespace tarven::inst

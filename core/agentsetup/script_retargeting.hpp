@@ -25,10 +25,11 @@ struct ScriptRetargeting {
 
 // Looks at start-with-tarven.bat, then start-with-tarven.sh. With `allowed`,
 // a script that is exactly this program's own for another jar name is
-// rewritten whole (hidden temporary, sync, replacing rename); any other
-// script that never mentions tarven-agent.jar is listed to edit. Throws the
-// file layer's IoError, and IoError(5, "Input length = 1") for a script that
-// is not UTF-8; a script already rewritten stays rewritten.
+// rewritten whole (hidden temporary, sync, replacing rename) and keeps its
+// permission bits; any other script that never mentions tarven-agent.jar is
+// listed to edit. Throws the file layer's IoError, and IoError(5, "Input
+// length = 1") for a script that is not UTF-8; a script already rewritten
+// stays rewritten.
 ScriptRetargeting retarget_start_scripts(const Fs& fs, std::string_view folder, bool allowed);
 
 }  // namespace tarven::inst

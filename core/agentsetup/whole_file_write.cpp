@@ -7,6 +7,7 @@ namespace {
 
 void write_whole_file(const Fs& fs, std::string_view folder, std::string_view name, std::string_view bytes,
                       std::uint32_t open_mode, bool replace) {
+    const std::string target = path_join(folder, name);
     const std::string temporary = hidden_temporary_path(folder, name);
     try {
         // A stale temporary or a link planted at its name is removed, never written through.
@@ -15,7 +16,12 @@ void write_whole_file(const Fs& fs, std::string_view folder, std::string_view na
         file.write(bytes);
         file.flush();
         file.close();
-        fs.move(temporary, path_join(folder, name), replace);
+        if (replace) {
+            // A script the user made executable must stay so.
+            fs.replace_keeping_permissions(temporary, target);
+        } else {
+            fs.move(temporary, target, false);
+        }
     } catch (...) {
         try {
             fs.remove_file(temporary);

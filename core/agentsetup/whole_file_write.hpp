@@ -24,7 +24,8 @@ std::string hidden_temporary_path(std::string_view folder, std::string_view name
 void create_whole_file(const Fs& fs, std::string_view folder, std::string_view name, std::string_view bytes,
                        std::uint32_t open_mode);
 
-// As create_whole_file, but replaces the file of that name.
+// As create_whole_file, but replaces the file of that name, whose
+// permission bits the new file keeps where the host offers that.
 void replace_whole_file(const Fs& fs, std::string_view folder, std::string_view name, std::string_view bytes);
 
 }  // namespace tarven::inst

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "brandinstall/work_names.hpp"
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "mods/mod_jar.hpp"
@@ -106,7 +107,7 @@ void verify_contents(const Fs& fs, const BrandInfo& brand, std::string_view stag
 
 std::vector<std::string> list_package_files(const Fs& fs, std::string_view folder, std::string_view prefix) {
     std::vector<std::string> files;
-    for (const DirEntry& entry : fs.list(folder)) {
+    for (const DirEntry& entry : joinable_entries(fs, folder)) {
         const std::string relative = std::string(prefix) + "/" + entry.name;
         const std::string path = path_join(folder, entry.name);
         if (entry.kind == FileKind::folder) {

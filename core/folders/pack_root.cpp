@@ -1,6 +1,7 @@
 #include "folders/pack_root.hpp"
 
 #include "folders/refusals.hpp"
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 
@@ -39,7 +40,7 @@ bool is_mods_folder_of(const Fs& fs, std::string_view parent, std::string_view f
 
 bool folder_has_jar(const Fs& fs, std::string_view folder) {
     try {
-        for (const DirEntry& entry : fs.list(folder)) {
+        for (const DirEntry& entry : joinable_entries(fs, folder)) {
             if (ends_with_ignore_case(entry.name, ".jar") &&
                 fs.stat(path_join(folder, entry.name), true) == FileKind::file) {
                 return true;

@@ -81,8 +81,15 @@ InputFile Fs::open_input(std::string_view path) const {
 }
 
 void Fs::move(std::string_view from, std::string_view to, bool replace) const {
-    const int status =
-        service_->rename(service_->user, from.data(), from.size(), to.data(), to.size(), replace ? 1 : 0);
+    rename(from, to, replace ? TARVEN_RENAME_REPLACE : TARVEN_RENAME_KEEP_TARGET);
+}
+
+void Fs::replace_keeping_permissions(std::string_view from, std::string_view to) const {
+    rename(from, to, TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS);
+}
+
+void Fs::rename(std::string_view from, std::string_view to, tarven_rename_replace replace) const {
+    const int status = service_->rename(service_->user, from.data(), from.size(), to.data(), to.size(), replace);
     if (status != 0) {
         throw IoError(status, "Cannot move " + std::string(from) + " to " + std::string(to) + ": " +
                                   std::string(io_error_kind_text(status)));

@@ -78,15 +78,23 @@ public:
     std::uint64_t regular_file_size(std::string_view path) const;
     InputFile open_input(std::string_view path) const;
     // Removes a file, a link (never what it points to) or a whole tree. A
-    // missing path is no error; the first failure stops it.
+    // missing path is no error; the first failure stops it. An entry whose
+    // name a join would split (joinable_entries) is left, so the folder
+    // holding it cannot be removed and stops it.
     void remove_all(std::string_view path) const;
     void move(std::string_view from, std::string_view to, bool replace) const;
+    // As move with replace, the moved file first taking the permission bits
+    // of the regular file it replaces (TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS);
+    // a host that predates that replaces without it.
+    void replace_keeping_permissions(std::string_view from, std::string_view to) const;
     // Writes "<path>.tarven-tmp", syncs it and renames it over `path`: the
     // target is either the old file or the whole new one, and a failure leaves
     // no temporary behind.
     void write_atomically(std::string_view path, std::string_view bytes) const;
 
 private:
+    void rename(std::string_view from, std::string_view to, tarven_rename_replace replace) const;
+
     const tarven_context* context_;
     const tarven_fs_service* service_;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "fs/fs.hpp"
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 
 namespace tarven::inst {
@@ -39,7 +40,9 @@ void Fs::remove_all(std::string_view path) const {
         case FileKind::missing:
             return;
         case FileKind::folder:
-            for (const DirEntry& entry : list(path)) remove_all(path_join(path, entry.name));
+            // An entry the join cannot name is kept, and with it the folder,
+            // whose removal then fails: what lies outside is never reached.
+            for (const DirEntry& entry : joinable_entries(*this, path)) remove_all(path_join(path, entry.name));
             remove_folder(path);
             return;
         default:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "capi/context.hpp"
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "install/journal.hpp"
@@ -39,7 +40,7 @@ public:
 
     bool run() {
         bool did_something = false;
-        for (const DirEntry& entry : fs_.list(mods_)) {
+        for (const DirEntry& entry : joinable_entries(fs_, mods_)) {
             if (!is_journal_name(entry.name)) continue;
             const std::string path = path_join(mods_, entry.name);
             if (fs_.stat(path, true) != FileKind::file) {
@@ -49,7 +50,7 @@ public:
             handle_journal(path);
             did_something = true;
         }
-        for (const DirEntry& entry : fs_.list(mods_)) {
+        for (const DirEntry& entry : joinable_entries(fs_, mods_)) {
             if (!is_stray_name(entry.name)) continue;
             const std::string path = path_join(mods_, entry.name);
             if (kept_.contains(entry.name)) continue;

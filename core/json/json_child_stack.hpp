@@ -66,7 +66,12 @@ private:
 
     static std::size_t bytes_for(std::size_t count) { return sizeof(BlockHeader) + count * sizeof(Item); }
 
-    Item* data() { return reinterpret_cast<Item*>(static_cast<BlockHeader*>(buffer_) + 1); }
+    // No items before the first growth: stepping past the header of a null
+    // buffer would be undefined.
+    Item* data() {
+        if (buffer_ == nullptr) return nullptr;
+        return reinterpret_cast<Item*>(static_cast<BlockHeader*>(buffer_) + 1);
+    }
 
     void grow() {
         const std::size_t capacity = capacity_ == 0 ? 64 : capacity_ * 2;

@@ -58,6 +58,17 @@ TARVEN_API int tarven_config_from_file(const char* file_bytes, uint64_t file_byt
     });
 }
 
+TARVEN_API int tarven_config_file_holds_object(const char* file_bytes, uint64_t file_bytes_length,
+                                               int32_t* out_holds_object, tarven_error* error) {
+    return tarven::run_text_entry(error, [&] {
+        if (!tarven::text_given(file_bytes, file_bytes_length) || out_holds_object == nullptr) {
+            return tarven::refuse_argument(error, "file_bytes and out_holds_object are required");
+        }
+        *out_holds_object = tarven::config_file_holds_object(tarven::text_of(file_bytes, file_bytes_length)) ? 1 : 0;
+        return int{TARVEN_OK};
+    });
+}
+
 TARVEN_API int tarven_config_to_file(const char* state_json, uint64_t state_json_length,
                                      tarven_buffer* out_text, tarven_error* error) {
     return tarven::run_text_entry(error, [&] {

@@ -88,6 +88,8 @@ LauncherConfig config_parse_file(std::string_view bytes) {
     return config;
 }
 
+bool config_file_holds_object(std::string_view bytes) { return try_parse_json_object_utf8(bytes).has_value(); }
+
 LauncherConfig config_from_state_json(std::string_view bytes) {
     LauncherConfig config;
     const std::optional<JsonValue> object = try_parse_json_object_utf8(bytes);

@@ -33,6 +33,10 @@ struct LauncherConfig {
 // type keeps its default. A retired update address becomes the default one.
 LauncherConfig config_parse_file(std::string_view bytes);
 
+// Whether reading `bytes` as file text takes its members: they are UTF-8 JSON
+// whose top level is an object. False when reading gives the whole defaults.
+bool config_file_holds_object(std::string_view bytes);
+
 // Reads the host's state JSON, as forgivingly, taking texts exactly as given.
 LauncherConfig config_from_state_json(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 #include "mods/mods_scan.hpp"
 
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "mods/mod_jar.hpp"
@@ -11,7 +12,7 @@ namespace {
 std::vector<DirEntry> entries_of_folder(const Fs& fs, std::string_view folder) {
     try {
         if (fs.stat(folder, true) != FileKind::folder) return {};
-        return fs.list(folder);
+        return joinable_entries(fs, folder);
     } catch (const IoError&) {
         return {};
     }

@@ -28,8 +28,9 @@ std::string mods_folder_of(std::string_view game_folder);
 // Every regular file (links followed) named "*.jar" in any case, in plain byte
 // order of names, whose declared id is in `ids` (trimmed, ASCII case ignored).
 // A missing, unreadable or non-folder mods folder gives an empty list; jars
-// without an identity are passed over. A listed jar whose kind cannot be read
-// ends the scan with the file layer's IoError.
+// without an identity, and names a join would split (joinable_entries), are
+// passed over. A listed jar whose kind cannot be read ends the scan with the
+// file layer's IoError.
 std::vector<ModJar> list_mod_jars(const Fs& fs, std::string_view mods_folder, const ModIdList& ids);
 
 // Every jar list_mod_jars would give for some id: each listed jar's identity

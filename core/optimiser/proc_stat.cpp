@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <ctime>
 
 #include "fs/unique_fd.hpp"
 
@@ -24,6 +25,19 @@ std::optional<std::string> read_small_file(const std::string& path) {
         text.append(chunk, static_cast<std::size_t>(got));
     }
     return text;
+}
+
+// Field `field` of the stat file in `folder`, read as a decimal number.
+template <typename Number>
+std::optional<Number> numeric_stat_field(const std::string& folder, int field) {
+    const auto text = read_small_file(folder + "/stat");
+    if (!text) return std::nullopt;
+    const auto digits = stat_field(*text, field);
+    if (!digits) return std::nullopt;
+    Number value = 0;
+    const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), value);
+    if (error != std::errc{} || end != digits->data() + digits->size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -47,14 +61,28 @@ std::optional<StartTime> read_start_time(std::int64_t pid) {
 }
 
 std::optional<StartTime> read_start_time_at(const std::string& folder) {
-    const auto text = read_small_file(folder + "/stat");
+    return numeric_stat_field<StartTime>(folder, 22);
+}
+
+std::optional<char> read_state(std::int64_t pid) {
+    const auto text = read_small_file("/proc/" + std::to_string(pid) + "/stat");
     if (!text) return std::nullopt;
-    const auto field = stat_field(*text, 22);
-    if (!field) return std::nullopt;
-    StartTime value = 0;
-    const auto [end, error] = std::from_chars(field->data(), field->data() + field->size(), value);
-    if (error != std::errc{} || end != field->data() + field->size()) return std::nullopt;
-    return value;
+    const auto field = stat_field(*text, 3);
+    if (!field || field->empty()) return std::nullopt;
+    return field->front();
+}
+
+std::optional<std::int64_t> read_parent_at(const std::string& folder) {
+    return numeric_stat_field<std::int64_t>(folder, 4);
+}
+
+StartTime start_time_now() {
+    // The kernel counts start times in clock ticks of the boot-time clock.
+    timespec now {};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto ticks_per_second = static_cast<StartTime>(::sysconf(_SC_CLK_TCK));
+    return static_cast<StartTime>(now.tv_sec) * ticks_per_second +
+           static_cast<StartTime>(now.tv_nsec) * ticks_per_second / 1000000000U;
 }
 
 std::optional<std::string> read_first_line(const std::string& path) {

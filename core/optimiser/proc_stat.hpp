@@ -25,6 +25,17 @@ std::optional<StartTime> read_start_time(std::int64_t pid);
 // The same for the process whose /proc folder is `folder`.
 std::optional<StartTime> read_start_time_at(const std::string& folder);
 
+// The state letter of the process `pid` (field 3: 'S', 'T', 'Z', ...);
+// absent when it cannot be read.
+std::optional<char> read_state(std::int64_t pid);
+
+// The parent's pid (field 4) of the process whose /proc folder is `folder`.
+std::optional<std::int64_t> read_parent_at(const std::string& folder);
+
+// The current time on the clock that start times are counted on: a process
+// started from now on has a start time of at least this.
+StartTime start_time_now();
+
 // The whole first line of a small file, without its line end; absent when
 // the file cannot be opened.
 std::optional<std::string> read_first_line(const std::string& path);

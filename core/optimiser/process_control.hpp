@@ -9,14 +9,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "optimiser/proc_stat.hpp"
 
 namespace tarven {
 
 using ProcessControlResult = std::int32_t;
 
 // SIGSTOP to a listed, unprotected process of the user; remembered as paused.
-ProcessControlResult pause_process(std::int64_t pid);
+// With `shown_start_time`, only when the pid still names the process that
+// was shown with that start time.
+ProcessControlResult pause_process(std::int64_t pid, std::optional<StartTime> shown_start_time = std::nullopt);
 
 // SIGCONT to a process this program paused; it is forgotten whatever happens.
 ProcessControlResult resume_process(std::int64_t pid);
@@ -28,6 +34,17 @@ ProcessControlResult focus_process(std::int64_t pid);
 
 // Resumes everything paused and ends the focus.
 void resume_all_processes();
+
+// From now on every change of what is paused or slowed is written to this
+// run's journal in `folder` before it takes effect (see control_journal.hpp).
+// False when `folder` is not a folder of the user.
+bool keep_control_journal(const std::string& folder);
+
+// Undoes what the journal `text` of an earlier run lists: resumes the
+// processes still stopped and gives the threads it slowed their normal class
+// back, each only while its pid still has the recorded start time. 3 when the
+// run that wrote it is still running (nothing is touched), else 0.
+ProcessControlResult restore_from_journal(std::string_view text);
 
 // The paused pids in ascending order.
 std::vector<std::int64_t> paused_processes();

@@ -77,9 +77,17 @@ bool is_protected_process(std::int64_t pid, std::int64_t own_pid, std::string_vi
         "plasmashell", "xorg",        "xwayland",    "pipewire",    "wireplumber",  "init",
         "csrss",       "winlogon",    "dwm",         "lsass",       "services",     "smss",
         "explorer",    "windowserver", "loginwindow", "dock",       "finder"};
+    // Display servers: stopping or slowing one freezes the whole desktop.
+    static constexpr std::array<std::string_view, 16> compositor_names = {
+        "sway",  "hyprland", "mutter",    "weston",    "labwc",       "river", "wayfire", "niri",
+        "cage",  "gamescope", "phoc",     "dwl",       "cosmic-comp", "hikari", "enlightenment",
+        "kwin_wayland_wr"};  // kwin_wayland_wrapper, as the kernel cuts its name
     std::string lower_name = ascii_lower(name);
     if (lower_name.size() > 4 && lower_name.ends_with(".exe")) lower_name.resize(lower_name.size() - 4);
-    return std::find(service_names.begin(), service_names.end(), lower_name) != service_names.end();
+    const auto named = [&lower_name](const auto& names) {
+        return std::find(names.begin(), names.end(), lower_name) != names.end();
+    };
+    return named(service_names) || named(compositor_names);
 }
 
 }  // namespace tarven

@@ -21,7 +21,7 @@ std::string app_key_of_path(std::string_view path);
 
 // True for processes that must never be touched: pids below 2 and our own,
 // an unknown executable (empty path), system paths, and desktop and system
-// services by name.
+// services and display servers (X, Wayland compositors) by name.
 bool is_protected_process(std::int64_t pid, std::int64_t own_pid, std::string_view name,
                           std::string_view path);
 

@@ -36,6 +36,9 @@ std::string process_report_json(const std::vector<ProcessInfo>& processes,
         append_optional_u64(out, info.rss);
         out.push_back(',');
         json_append_string_member(out, "app", info.app);
+        out.push_back(',');
+        json_append_key(out, "start");
+        append_optional_u64(out, info.start_time);
         out.push_back('}');
     }
     out += "],";

@@ -17,7 +17,7 @@ namespace tarven {
 void append_optional_u64(std::string& out, const std::optional<std::uint64_t>& value);
 void append_optional_i64(std::string& out, const std::optional<std::int64_t>& value);
 
-// {"processes":[{"pid","name","path","rss","app"}...],"front","focus","paused"};
+// {"processes":[{"pid","name","path","rss","app","start"}...],"front","focus","paused"};
 // protected processes are left out.
 std::string process_report_json(const std::vector<ProcessInfo>& processes,
                                  const std::optional<std::int64_t>& front,

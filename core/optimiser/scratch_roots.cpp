@@ -1,28 +1,12 @@
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "optimiser/scratch_scan.hpp"
+#include "optimiser/user_folders.hpp"
 
 namespace tarven {
 
 namespace {
-
-std::optional<std::string> environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
-}
-
-std::optional<std::string> home_folder() {
-    if (auto home = environment("HOME")) return home;
-    const passwd* entry = ::getpwuid(::getuid());
-    if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir == '\0') return std::nullopt;
-    return std::string(entry->pw_dir);
-}
 
 // The folder as it is on disk where it exists, else as written, with "."
 // and ".." resolved and no trailing separator.
@@ -53,8 +37,8 @@ bool covers_home(const std::string& root, const std::optional<std::string>& home
 
 std::vector<std::string> scratch_roots() {
     std::vector<std::string> roots;
-    const auto home_env = environment("HOME");
-    std::optional<std::string> cache = environment("XDG_CACHE_HOME");
+    const auto home_env = environment_value("HOME");
+    std::optional<std::string> cache = environment_value("XDG_CACHE_HOME");
     // XDG: a relative value is invalid and counts as unset.
     if (cache && cache->front() != '/') cache.reset();
     if (!cache && home_env) cache = *home_env + "/.cache";

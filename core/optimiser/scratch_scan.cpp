@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string_view>
+
+#include "optimiser/spared_folders.hpp"
 
 namespace tarven {
 
@@ -21,42 +21,6 @@ struct DirCloser {
     void operator()(DIR* dir) const noexcept { ::closedir(dir); }
 };
 using Folder = std::unique_ptr<DIR, DirCloser>;
-
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-};
-
-// The home Trash ($XDG_DATA_HOME/Trash for an absolute XDG_DATA_HOME, else
-// ~/.local/share/Trash), when it exists.
-std::optional<FileIdentity> home_trash() {
-    std::string data_home;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg != nullptr && xdg[0] == '/') {
-        data_home = xdg;
-    } else if (home != nullptr && home[0] != '\0') {
-        data_home = std::string(home) + "/.local/share";
-    } else {
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::stat((data_home + "/Trash").c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-        return std::nullopt;
-    }
-    return FileIdentity{status.st_dev, status.st_ino};
-}
-
-// Folders the walk never enters: another system's caches, and every Trash
-// (its files keep their times, and moving them again would break their
-// restore records).
-bool is_skipped_folder_name(std::string_view name) {
-    if (name.starts_with("com.apple.") || name == ".Trash") return true;
-    constexpr std::string_view numbered = ".Trash-";
-    if (!name.starts_with(numbered) || name.size() == numbered.size()) return false;
-    return std::all_of(name.begin() + numbered.size(), name.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::int64_t cutoff_of(std::int64_t now, std::uint64_t days) {
     constexpr std::uint64_t day = 86400;
@@ -68,28 +32,30 @@ std::int64_t cutoff_of(std::int64_t now, std::uint64_t days) {
 
 class Walk {
 public:
-    Walk(std::int64_t cutoff, std::uint64_t cap, ScratchScan& scan)
-        : uid_(::getuid()), cutoff_(cutoff), cap_(cap), trash_(home_trash()), scan_(scan) {}
+    Walk(std::int64_t cutoff, std::uint64_t cap, const std::vector<std::string>& spared, ScratchScan& scan)
+        : uid_(::getuid()), cutoff_(cutoff), cap_(cap), spared_(spared), scan_(scan) {}
 
     // Walks one root; false when the root cannot be walked at all.
     bool walk_root(const std::string& root, std::uint64_t& root_bytes) {
         const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return false;
-        Folder folder(::fdopendir(fd));
+        struct stat status {};
+        Folder folder(::fstat(fd, &status) == 0 && !spared_.is_spared_folder(status) ? ::fdopendir(fd) : nullptr);
         if (!folder) {
             ::close(fd);
             return false;
         }
         std::string path = root;
         if (path.empty() || path.back() != '/') path.push_back('/');
-        walk(std::move(folder), path, root_bytes);
+        walk(std::move(folder), 1, path, root_bytes);
         return true;
     }
 
 private:
-    // `path` ends with "/". False when reading the folder failed: that ends
-    // the walk of the whole root.
-    bool walk(Folder folder, std::string& path, std::uint64_t& root_bytes) {
+    // `path` ends with "/"; `open_folders` counts this folder and those above
+    // it. False when reading the folder failed: that ends the walk of the
+    // whole root.
+    bool walk(Folder folder, std::size_t open_folders, std::string& path, std::uint64_t& root_bytes) {
         const int folder_fd = ::dirfd(folder.get());
         const std::size_t base = path.size();
         for (;;) {
@@ -101,11 +67,13 @@ private:
             struct stat status {};
             if (::fstatat(folder_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
             if (S_ISDIR(status.st_mode)) {
-                if (is_skipped_folder_name(name) || is_home_trash(status)) continue;
+                // Deeper folders are passed over: each level holds a
+                // descriptor, and a chain of thousands would use them all up.
+                if (open_folders >= scratch_max_open_folders || spared_.spares(name, status)) continue;
                 auto child = open_child(folder_fd, entry->d_name, status);
                 if (!child) continue;  // a folder we may not read
                 path.append(name).push_back('/');
-                const bool ok = walk(std::move(child), path, root_bytes);
+                const bool ok = walk(std::move(child), open_folders + 1, path, root_bytes);
                 path.resize(base);
                 if (!ok) return false;
             } else if (S_ISREG(status.st_mode) && status.st_uid == uid_) {
@@ -128,10 +96,6 @@ private:
         return folder;
     }
 
-    bool is_home_trash(const struct stat& status) const {
-        return trash_ && trash_->device == status.st_dev && trash_->inode == status.st_ino;
-    }
-
     void count_file(const struct stat& status, const std::string& path, std::string_view name,
                     std::uint64_t& root_bytes) {
         const auto size = static_cast<std::uint64_t>(status.st_size);
@@ -146,16 +110,16 @@ private:
     uid_t uid_;
     std::int64_t cutoff_;
     std::uint64_t cap_;
-    std::optional<FileIdentity> trash_;
+    SparedFolders spared_;
     ScratchScan& scan_;
 };
 
 }  // namespace
 
-ScratchScan scan_old_files(const std::vector<std::string>& roots, std::int64_t now,
-                           std::uint64_t days, std::uint64_t cap) {
+ScratchScan scan_old_files(const std::vector<std::string>& roots, std::int64_t now, std::uint64_t days,
+                           std::uint64_t cap, const std::vector<std::string>& spared) {
     ScratchScan scan;
-    Walk walk(cutoff_of(now, days), cap, scan);
+    Walk walk(cutoff_of(now, days), cap, spared, scan);
     for (const std::string& root : roots) {
         std::uint64_t root_bytes = 0;
         if (!walk.walk_root(root, root_bytes)) continue;
@@ -163,6 +127,11 @@ ScratchScan scan_old_files(const std::vector<std::string>& roots, std::int64_t n
         scan.folders.push_back(ScratchFolder{root, root_bytes});
     }
     return scan;
+}
+
+ScratchScan scan_user_scratch(std::int64_t now, std::uint64_t cap, const std::vector<std::string>& spared) {
+    if (::getuid() == 0) return {};
+    return scan_old_files(scratch_roots(), now, scratch_old_days, cap, spared);
 }
 
 }  // namespace tarven

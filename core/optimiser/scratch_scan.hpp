@@ -3,6 +3,7 @@
 // changed for a number of days.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ namespace tarven {
 // Days without a read or a change after which a scratch file counts as old;
 // the trash move asks the same of a file before it takes it.
 inline constexpr std::uint64_t scratch_old_days = 7;
+
+// The most folders a walk holds open at once, the root's included; what lies
+// deeper is passed over.
+inline constexpr std::size_t scratch_max_open_folders = 64;
 
 struct ScratchFolder {
     std::string path;
@@ -35,11 +40,19 @@ struct ScratchScan {
 std::vector<std::string> scratch_roots();
 
 // Walks the roots without following links to folders and without entering
-// "com.apple." folders or any Trash (".Trash", ".Trash-<digits>" and the
-// home Trash), counting the real user's regular files. A file is old when the
-// later of its access and change times, in whole seconds, is before
-// now − days × 86400. Missing or unreadable roots count nothing.
+// a folder that SparedFolders(spared) spares (a root that is one counts as
+// not walkable), nor any folder more than scratch_max_open_folders - 1
+// levels below its root, counting the real user's regular files. A file is
+// old when the later of its access and change times, in whole seconds, is
+// before now − days × 86400. Missing or unreadable roots count nothing.
 ScratchScan scan_old_files(const std::vector<std::string>& roots, std::int64_t now,
-                           std::uint64_t days, std::uint64_t cap);
+                           std::uint64_t days, std::uint64_t cap,
+                           const std::vector<std::string>& spared = {});
+
+// The scan behind the scratch report: scratch_roots(), files old after
+// scratch_old_days, at most `cap` paths, `spared` passed over besides the
+// home and data folders. Run as root (real uid 0) it scans nothing: every
+// file of the machine would count as the user's.
+ScratchScan scan_user_scratch(std::int64_t now, std::uint64_t cap, const std::vector<std::string>& spared);
 
 }  // namespace tarven

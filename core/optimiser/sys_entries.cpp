@@ -2,6 +2,9 @@
 #include <tarven/tarven.h>
 
 #include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "capi/buffer.hpp"
 #include "capi/entry_point.hpp"
@@ -41,7 +44,13 @@ int run_report(tarven_buffer* out, tarven_error* error, Build build) noexcept {
 extern "C" {
 
 TARVEN_API int tarven_sys_pause_process(int64_t pid, int32_t* out_result, tarven_error* error) {
-    return run_control(pid, out_result, error, tarven::pause_process);
+    return run_control(pid, out_result, error, [](std::int64_t target) { return tarven::pause_process(target); });
+}
+
+TARVEN_API int tarven_sys_pause_started_process(int64_t pid, uint64_t start_time, int32_t* out_result,
+                                                tarven_error* error) {
+    return run_control(pid, out_result, error,
+                       [start_time](std::int64_t target) { return tarven::pause_process(target, start_time); });
 }
 
 TARVEN_API int tarven_sys_resume_process(int64_t pid, int32_t* out_result, tarven_error* error) {
@@ -66,6 +75,27 @@ TARVEN_API int tarven_sys_resume_all(tarven_error* error) {
     });
 }
 
+TARVEN_API int tarven_sys_keep_control_journal(const char* folder, tarven_error* error) {
+    return tarven::run_entry_point(error, [&] {
+        if (folder == nullptr) return refuse(error, "folder is required");
+        if (!tarven::keep_control_journal(folder)) {
+            tarven::set_error(error, TARVEN_E_IO, "the journal folder is not a folder of this user");
+            return int{TARVEN_E_IO};
+        }
+        return int{TARVEN_OK};
+    });
+}
+
+TARVEN_API int tarven_sys_restore_control_journal(const char* text, size_t length, int32_t* out_result,
+                                                  tarven_error* error) {
+    return tarven::run_entry_point(error, [&] {
+        if (out_result == nullptr) return refuse(error, "out_result is required");
+        if (text == nullptr && length > 0) return refuse(error, "text is required");
+        *out_result = tarven::restore_from_journal(std::string_view(text == nullptr ? "" : text, length));
+        return int{TARVEN_OK};
+    });
+}
+
 TARVEN_API int tarven_sys_process_list_json(tarven_buffer* out, tarven_error* error) {
     return run_report(out, error, [] {
         const auto processes = tarven::list_user_processes();
@@ -77,11 +107,16 @@ TARVEN_API int tarven_sys_process_list_json(tarven_buffer* out, tarven_error* er
 }
 
 TARVEN_API int tarven_sys_scratch_report_json(tarven_buffer* out, tarven_error* error) {
-    return run_report(out, error, [] {
+    return tarven_sys_scratch_report_json_sparing(nullptr, out, error);
+}
+
+TARVEN_API int tarven_sys_scratch_report_json_sparing(const char* spared_folder, tarven_buffer* out,
+                                                     tarven_error* error) {
+    return run_report(out, error, [spared_folder] {
         const std::int64_t now = std::time(nullptr);
-        const auto roots = tarven::scratch_roots();
-        return tarven::scratch_report_json(
-            tarven::scan_old_files(roots, now, tarven::scratch_old_days, scratch_path_cap));
+        std::vector<std::string> spared;
+        if (spared_folder != nullptr) spared.emplace_back(spared_folder);
+        return tarven::scratch_report_json(tarven::scan_user_scratch(now, scratch_path_cap, spared));
     });
 }
 

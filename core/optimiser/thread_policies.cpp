@@ -36,23 +36,28 @@ bool set_class(pid_t tid, int policy, int old_policy) {
 
 }  // namespace
 
-std::optional<Demotion> demote_threads(std::int64_t pid) {
+std::optional<Demotion> survey_threads(std::int64_t pid) {
     const auto ids = thread_ids(pid);
     if (!ids) return std::nullopt;
     Demotion demotion;
+    for (const pid_t tid : *ids) {
+        const int policy = ::sched_getscheduler(tid);
+        if (policy >= 0 && (policy & ~SCHED_RESET_ON_FORK) == SCHED_BATCH) demotion.batch_before.insert(tid);
+    }
+    return demotion;
+}
+
+bool demote_threads(std::int64_t pid) {
+    const auto ids = thread_ids(pid);
+    if (!ids) return false;
     bool moved_any = false;
     for (const pid_t tid : *ids) {
         const int policy = ::sched_getscheduler(tid);
-        if (policy < 0) continue;
-        const int base = policy & ~SCHED_RESET_ON_FORK;
-        if (base == SCHED_BATCH) {
-            demotion.batch_before.insert(tid);
-        } else if (base == SCHED_OTHER && set_class(tid, SCHED_BATCH, policy)) {
+        if (policy >= 0 && (policy & ~SCHED_RESET_ON_FORK) == SCHED_OTHER && set_class(tid, SCHED_BATCH, policy)) {
             moved_any = true;
         }
     }
-    if (!moved_any) return std::nullopt;
-    return demotion;
+    return moved_any;
 }
 
 void restore_threads(std::int64_t pid, const Demotion& demotion) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "pack/copy_tree.hpp"
@@ -32,7 +33,7 @@ void prune_backups_sparing(const Fs& fs, std::string_view pack_root, std::int32_
     const std::string folder = path_join(pack_root, kBackupsFolderName);
     if (fs.stat(folder, true) != FileKind::folder) return;
     std::vector<std::string> names;
-    for (const DirEntry& entry : fs.list(folder)) {
+    for (const DirEntry& entry : joinable_entries(fs, folder)) {
         if (fs.stat(path_join(folder, entry.name), true) == FileKind::folder) names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end(), backup_newer_first);
@@ -139,7 +140,7 @@ void restore_backup(const Fs& fs, std::string_view backup, std::string_view pack
         throw IoError(5, "Backup directory does not exist: " + std::string(backup));
     }
     const OwnedList current = read_owned_list(fs, pack_root);
-    for (const DirEntry& entry : fs.list(backup)) {
+    for (const DirEntry& entry : joinable_entries(fs, backup)) {
         copy_tree_into_place(fs, path_join(backup, entry.name), path_join(pack_root, entry.name));
     }
     remove_newer_pack_files(fs, backup, pack_root, current);

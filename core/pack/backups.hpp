@@ -32,9 +32,10 @@ std::string make_backup(const Fs& fs, std::string_view pack_root, std::string_vi
 // Files and anything else in pravine-backups are neither counted nor removed.
 void prune_backups(const Fs& fs, std::string_view pack_root, std::int32_t keep);
 
-// Copies everything in the `backup` folder over `pack_root`; each file is
-// written beside its destination first and renamed over it, so a failed read
-// never leaves a file empty or partial. Then the files that the pack root's
+// Copies everything in the `backup` folder over `pack_root` (as copy_tree
+// does, names a join would split passed over); each file is written beside
+// its destination first and renamed over it, so a failed read never leaves a
+// file empty or partial. Then the files that the pack root's
 // owned list (as it was before the copy) names one by one and the backup
 // lacks are removed, so that the pack root holds the backup's pack and not a
 // newer one beside it; nothing the list does not name exactly is removed

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 
 namespace tarven::inst {
@@ -49,7 +50,7 @@ private:
     void copy_folder(const std::string& from, const std::string& to) {
         fs_.create_folder(to);
         open_folders_.push_back(from);
-        for (const DirEntry& entry : fs_.list(from)) {
+        for (const DirEntry& entry : joinable_entries(fs_, from)) {
             copy(path_join(from, entry.name), path_join(to, entry.name), entry.kind == FileKind::symlink);
         }
         open_folders_.pop_back();

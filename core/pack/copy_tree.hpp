@@ -13,8 +13,9 @@ namespace tarven::inst {
 // disk and renamed onto its name, so no name ever holds part of a file. A
 // missing source, a dangling link or anything that is neither file nor
 // folder is passed over, and so is a link that leads back into a folder being
-// copied, whose contents the copy already holds. Nothing is rolled back: a
-// failure leaves what was copied so far.
+// copied, whose contents the copy already holds, and an entry whose name a
+// join would split (joinable_entries), which stays only where it is. Nothing
+// is rolled back: a failure leaves what was copied so far.
 void copy_tree(const Fs& fs, std::string_view from, std::string_view to);
 
 // copy_tree for copying over files that must survive a failed read: a

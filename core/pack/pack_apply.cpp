@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "manifest/brand_table.hpp"
@@ -66,7 +67,7 @@ void PackApply::run(const ZipArchive& zip, std::string_view zip_path) {
 }
 
 void PackApply::collect_staged_files(const std::string& folder, const std::string& prefix) {
-    for (const DirEntry& entry : fs_.list(folder)) {
+    for (const DirEntry& entry : joinable_entries(fs_, folder)) {
         const std::string relative = prefix.empty() ? entry.name : prefix + "/" + entry.name;
         if (entry.kind == FileKind::folder) {
             collect_staged_files(path_join(folder, entry.name), relative);
@@ -168,7 +169,7 @@ void PackApply::sweep() {
     for (const std::string& module_folder : plan_.module_folders) {
         const std::string folder = path_join(folders_.pack_root, module_folder);
         if (fs_.stat(folder, true) != FileKind::folder) continue;
-        for (const DirEntry& entry : fs_.list(folder)) {
+        for (const DirEntry& entry : joinable_entries(fs_, folder)) {
             const std::string path = path_join(folder, entry.name);
             if (fs_.stat(path, true) != FileKind::file) continue;
             const std::optional<PackJarName> jar = parse_pack_jar_name(entry.name);
@@ -204,7 +205,7 @@ void PackApply::verify_placed() const {
         const std::string folder = path_join(folders_.pack_root, module_folder);
         if (fs_.stat(folder, true) != FileKind::folder) continue;
         std::map<std::string, std::vector<std::string>> jars_by_module;
-        for (const DirEntry& entry : fs_.list(folder)) {
+        for (const DirEntry& entry : joinable_entries(fs_, folder)) {
             if (fs_.stat(path_join(folder, entry.name), true) != FileKind::file) continue;
             if (const std::optional<PackJarName> jar = parse_pack_jar_name(entry.name)) {
                 jars_by_module[jar->module].push_back(entry.name);

@@ -1,5 +1,6 @@
 #include "pack/pack_update.hpp"
 
+#include "fs/joinable_entries.hpp"
 #include "fs/path.hpp"
 #include "fs/text.hpp"
 #include "pack/backups.hpp"
@@ -89,7 +90,7 @@ bool is_undo_folder_name(std::string_view name) {
 void remove_stale_staging(const Fs& fs, std::string_view base, std::string_view pack_root) noexcept {
     std::vector<DirEntry> entries;
     try {
-        entries = fs.list(base);
+        entries = joinable_entries(fs, base);
     } catch (const std::exception&) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "fs/path.hpp"
 #include "serverfolder/command_line.hpp"
 #include "serverfolder/file_tests.hpp"
+#include "serverfolder/plain_entries.hpp"
 #include "serverfolder/start_scripts.hpp"
 #include "text/trim.hpp"
 
@@ -26,21 +27,20 @@ bool is_server_jar_candidate(std::string_view lower_name) {
 
 // A script this program wrote starts the agent, not the server: taking its
 // java line as the server command would make the agent start itself.
-bool is_own_script(const Fs& fs, const StartScript& script) {
-    const bool windows = ends_with(java::ascii_lower(script.name), ".bat");
-    return is_generated_start_script(fs.read_all(script.path, kServerTextFileMaxBytes), windows);
+bool is_own_script(std::string_view text, const StartScript& script) {
+    return is_generated_start_script(text, ends_with(java::ascii_lower(script.name), ".bat"));
 }
 
 std::optional<ServerCommandGuess> command_from_scripts(const Fs& fs, std::string_view folder) {
     for (const StartScript& script : find_start_scripts(fs, folder)) {
-        std::vector<std::string> lines;
+        std::string text;
         try {
-            lines = read_script_lines(fs, script.path);
-            if (is_own_script(fs, script)) continue;
+            text = read_script_text(fs, script.path);
         } catch (const std::exception&) {
             continue;
         }
-        for (const std::string& line : lines) {
+        if (is_own_script(text, script)) continue;
+        for (const std::string& line : script_lines(text)) {
             const std::optional<std::string> rest = java_command_of_line(line);
             if (!rest) continue;
             std::vector<std::string> tokens = split_command_line(*rest);
@@ -59,7 +59,7 @@ std::optional<ServerCommandGuess> command_from_scripts(const Fs& fs, std::string
 std::vector<std::string> server_jar_candidates(const Fs& fs, std::string_view folder) {
     std::vector<DirEntry> entries;
     try {
-        entries = fs.list(folder);
+        entries = plain_entries(fs, folder);
     } catch (const IoError&) {
         return {};
     }

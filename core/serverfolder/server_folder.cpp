@@ -3,6 +3,7 @@
 #include "fs/path.hpp"
 #include "mods/mods_scan.hpp"
 #include "serverfolder/file_tests.hpp"
+#include "serverfolder/plain_entries.hpp"
 #include "serverfolder/start_scripts.hpp"
 #include "text/trim.hpp"
 
@@ -24,7 +25,7 @@ bool is_server_folder(const Fs& fs, std::string_view folder) {
     if (is_directory(fs, mods_folder_of(folder))) return true;
     std::vector<DirEntry> entries;
     try {
-        entries = fs.list(folder);
+        entries = plain_entries(fs, folder);
     } catch (const IoError&) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "fs/path.hpp"
 #include "serverfolder/command_line.hpp"
 #include "serverfolder/file_tests.hpp"
+#include "serverfolder/plain_entries.hpp"
 #include "text/trim.hpp"
 #include "text/utf.hpp"
 
@@ -39,7 +40,7 @@ bool start_script_less(const StartScript& a, const StartScript& b) {
 std::vector<StartScript> find_start_scripts(const Fs& fs, std::string_view folder) {
     std::vector<DirEntry> entries;
     try {
-        entries = fs.list(folder);
+        entries = plain_entries(fs, folder);
     } catch (const IoError&) {
         return {};
     }
@@ -59,21 +60,24 @@ std::string read_script_text(const Fs& fs, std::string_view path) {
     return bytes;
 }
 
-std::vector<std::string> read_script_lines(const Fs& fs, std::string_view path) {
-    const std::string bytes = read_script_text(fs, path);
+std::vector<std::string> script_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
             break;
         }
-        lines.push_back(bytes.substr(start, end - start));
+        lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
     return lines;
+}
+
+std::vector<std::string> read_script_lines(const Fs& fs, std::string_view path) {
+    return script_lines(read_script_text(fs, path));
 }
 
 std::optional<std::string> java_command_of_line(std::string_view line) {

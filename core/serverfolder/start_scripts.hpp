@@ -40,8 +40,11 @@ std::vector<StartScript> find_start_scripts(const Fs& fs, std::string_view folde
 // IoError(5, "Input length = 1") for bytes that are not UTF-8.
 std::string read_script_text(const Fs& fs, std::string_view path);
 
-// The file's lines as read by read_script_text, split at LF, CR and CRLF,
-// bytes unchanged; throws what it throws.
+// The text split at LF, CR and CRLF, bytes unchanged; a line end at the very
+// end adds no empty line.
+std::vector<std::string> script_lines(std::string_view text);
+
+// The lines of the file as read by read_script_text; throws what it throws.
 std::vector<std::string> read_script_lines(const Fs& fs, std::string_view path);
 
 // What follows the command word "java" on a script line (after any leading

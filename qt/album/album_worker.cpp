@@ -52,6 +52,10 @@ void AlbumWorker::setExtraCaCertificates(const QList<QSslCertificate>& certifica
     extraCaCertificates = certificates;
 }
 
+void AlbumWorker::setDownloadTimeLimit(int milliseconds) {
+    downloadTimeLimit = milliseconds;
+}
+
 QNetworkAccessManager* AlbumWorker::networkManager() {
     if (manager == nullptr) manager = new QNetworkAccessManager(this);
     return manager;
@@ -85,6 +89,10 @@ void AlbumWorker::fetch(const QString& path, qint64 maxBytes, bool picture, Comp
     // passing the cap stops the transfer itself, not only its keeping.
     reply->setReadBufferSize(readAhead);
     (picture ? pictureReplies : dataReplies).insert(reply);
+    // The transfer time-out fires only when no byte moves; a site that drips
+    // a byte now and then is cut off here. Aborted, the download fails like
+    // any other; the timer goes with the reply.
+    QTimer::singleShot(downloadTimeLimit, reply, [reply] { reply->abort(); });
 
     auto body = std::make_shared<QByteArray>();
     auto overCap = std::make_shared<bool>(false);
@@ -127,8 +135,9 @@ void AlbumWorker::load(int generation, QString language) {
 
     LoadContext context{generation, std::move(language), {}, {}, false};
     const QString overlayKey = overlayPath(context.language);
-    context.cachedMaster = cache.read(masterPath.toString()).value_or(QByteArray());
-    if (!overlayKey.isEmpty()) context.cachedOverlay = cache.read(overlayKey).value_or(QByteArray());
+    // Nothing larger than a download may be is ever cached, so nothing larger is read.
+    context.cachedMaster = cache.read(masterPath.toString(), dataCap).value_or(QByteArray());
+    if (!overlayKey.isEmpty()) context.cachedOverlay = cache.read(overlayKey, dataCap).value_or(QByteArray());
 
     Master master;
     if (!context.cachedMaster.isEmpty() && parseMaster(context.cachedMaster, master)) {

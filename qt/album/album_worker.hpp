@@ -39,7 +39,11 @@ public:
 
     static constexpr qint64 dataCap = 16777216;
     static constexpr qint64 pictureCap = 2097152;
+    // A transfer in which no byte moves for this long is given up.
     static constexpr int transferTimeoutMs = 15000;
+    // Any download is given up after this long, even while bytes trickle in:
+    // long enough for a master at the cap over a slow line.
+    static constexpr int downloadTimeLimitMs = 120000;
     static constexpr int picturesAtOnce = 4;
     static constexpr qint64 readAhead = 1048576;
 
@@ -49,6 +53,9 @@ public:
     // For tests only: certificate authorities trusted besides the system's,
     // so a local test server can keep its TLS. Set before the first fetch.
     void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
+    // For tests only: another overall time limit of each download, so a
+    // slow site need not hold a test for minutes.
+    void setDownloadTimeLimit(int milliseconds);
 
 signals:
     void snapshotReady(int generation, tarven::qt::album::SnapshotHandle handle);
@@ -98,6 +105,7 @@ private:
     QSet<QString> queuedPictures;
     QSet<QString> picturesInFlight;
     QList<QSslCertificate> extraCaCertificates;
+    int downloadTimeLimit = downloadTimeLimitMs;
 };
 
 }  // namespace tarven::qt::album

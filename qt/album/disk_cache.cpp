@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "store/regular_file.hpp"
+
 namespace tarven::qt::album {
 namespace {
 
@@ -50,16 +52,16 @@ QString AlbumDiskCache::pathFor(const QString& key) const {
     return path;
 }
 
-std::optional<QByteArray> AlbumDiskCache::read(const QString& key) const {
+std::optional<QByteArray> AlbumDiskCache::read(const QString& key, qint64 maxBytes) const {
     const QString path = pathFor(key);
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    RegularFileRead file = readRegularFile(path, maxBytes);
+    if (file.status != RegularFileRead::Status::Read) {
         return std::nullopt;
     }
-    return file.readAll();
+    return std::move(file.bytes);
 }
 
 bool AlbumDiskCache::write(const QString& key, const QByteArray& bytes) {

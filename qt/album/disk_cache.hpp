@@ -39,8 +39,10 @@ public:
     // a write outside the cache).
     QString pathFor(const QString& key) const;
 
-    // The file's whole content, or no value (refused key, no file, unreadable).
-    std::optional<QByteArray> read(const QString& key) const;
+    // The file's whole content when it is a regular file of at most
+    // `maxBytes`; no value for a refused key, no file, a FIFO, a device or a
+    // folder in its place, a larger file or a failed read. Never waits.
+    std::optional<QByteArray> read(const QString& key, qint64 maxBytes) const;
 
     // Replaces the key's file with `bytes` in one step, then evicts the oldest
     // files while the folder is over the cap (never the file just written).

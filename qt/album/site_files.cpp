@@ -1,10 +1,15 @@
 // Readers of the master file and the language overlays, and the site paths.
 #include "album/site_files.hpp"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QRegularExpression>
+
+#include "album/album_log.hpp"
+#include "album/site_bounds.hpp"
 
 namespace tarven::qt::album {
 namespace {
@@ -13,6 +18,32 @@ namespace {
 // position keeps its number.
 QJsonArray arrayOf(const QJsonValue& value) {
     return value.isArray() ? value.toArray() : QJsonArray();
+}
+
+// How many of `count` entries are read: at most `bound`, and the rest is
+// logged as left out.
+qsizetype boundedCount(qsizetype count, qsizetype bound, const char* file, const char* what) {
+    if (count <= bound) return count;
+    qCWarning(albumLog, "The %s holds %lld %s; the album reads the first %lld and leaves out %lld.", file,
+              static_cast<long long>(count), what, static_cast<long long>(bound), static_cast<long long>(count - bound));
+    return bound;
+}
+
+// A file so heavy that the JSON reader alone would take seconds and much
+// memory is not read at all.
+bool isTooHeavy(const QByteArray& bytes, const char* file) {
+    const JsonWeight weight = weighJson(bytes, maxJsonWeight);
+    if (weight.values > maxJsonWeight.values) {
+        qCWarning(albumLog, "The %s holds more than %lld values, far more than any album; it is not read.", file,
+                  static_cast<long long>(maxJsonWeight.values));
+        return true;
+    }
+    if (weight.filledContainers > maxJsonWeight.filledContainers) {
+        qCWarning(albumLog, "The %s holds more than %lld arrays and objects, far more than any album; it is not read.",
+                  file, static_cast<long long>(maxJsonWeight.filledContainers));
+        return true;
+    }
+    return false;
 }
 
 Category readCategory(const QJsonArray& entry) {
@@ -31,15 +62,18 @@ Item readItem(const QJsonArray& entry) {
     return item;
 }
 
-RecipeCard readCard(const QJsonArray& entry) {
+// `cutGrids` counts the cards whose grid was longer than the bound.
+RecipeCard readCard(const QJsonArray& entry, qsizetype& cutGrids) {
     RecipeCard card;
     card.category = jsonIntAt(entry, 0, -1);
     card.itemId = jsonStringAt(entry, 1);
     if (entry.size() > 2 && entry.at(2).isArray()) {
         card.hasGrid = true;
         const QJsonArray grid = entry.at(2).toArray();
-        card.grid.reserve(grid.size());
-        for (qsizetype i = 0; i < grid.size(); ++i) {
+        const qsizetype entries = std::min(grid.size(), maxGridEntries);
+        cutGrids += entries < grid.size() ? 1 : 0;
+        card.grid.reserve(entries);
+        for (qsizetype i = 0; i < entries; ++i) {
             card.grid.append(jsonStringAt(grid, i));
         }
     }
@@ -52,6 +86,9 @@ RecipeCard readCard(const QJsonArray& entry) {
 }  // namespace
 
 bool parseMaster(const QByteArray& bytes, Master& master) {
+    if (isTooHeavy(bytes, "recipe master")) {
+        return false;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
@@ -66,20 +103,29 @@ bool parseMaster(const QByteArray& bytes, Master& master) {
     }
 
     Master fresh;
+    const char* const file = "recipe master";
     const QJsonArray catList = cats.toArray();
-    fresh.categories.reserve(catList.size());
-    for (const QJsonValue& entry : catList) {
-        fresh.categories.append(readCategory(arrayOf(entry)));
+    const qsizetype categoryCount = boundedCount(catList.size(), maxCategories, file, "categories");
+    fresh.categories.reserve(categoryCount);
+    for (qsizetype i = 0; i < categoryCount; ++i) {
+        fresh.categories.append(readCategory(arrayOf(catList.at(i))));
     }
     const QJsonObject itemMap = items.toObject();
-    fresh.items.reserve(itemMap.size());
-    for (auto it = itemMap.constBegin(); it != itemMap.constEnd(); ++it) {
+    const qsizetype itemCount = boundedCount(itemMap.size(), maxItems, file, "items");
+    fresh.items.reserve(itemCount);
+    for (auto it = itemMap.constBegin(); fresh.items.size() < itemCount && it != itemMap.constEnd(); ++it) {
         fresh.items.insert(it.key(), readItem(arrayOf(it.value())));
     }
     const QJsonArray cardList = cards.toArray();
-    fresh.cards.reserve(cardList.size());
-    for (const QJsonValue& entry : cardList) {
-        fresh.cards.append(readCard(arrayOf(entry)));
+    const qsizetype cardCount = boundedCount(cardList.size(), maxCards, file, "recipe cards");
+    fresh.cards.reserve(cardCount);
+    qsizetype cutGrids = 0;
+    for (qsizetype i = 0; i < cardCount; ++i) {
+        fresh.cards.append(readCard(arrayOf(cardList.at(i)), cutGrids));
+    }
+    if (cutGrids > 0) {
+        qCWarning(albumLog, "%lld recipe cards hold grids of more than %lld entries; the rest of each is left out.",
+                  static_cast<long long>(cutGrids), static_cast<long long>(maxGridEntries));
     }
     // The number rule of every other position, with the card count as default.
     fresh.total = jsonIntAt(QJsonArray{top.value(QLatin1String("total"))}, 0,
@@ -95,6 +141,10 @@ Overlay parseOverlay(const QByteArray& bytes) {
     if (bytes.trimmed().isEmpty()) {
         return overlay;
     }
+    const char* const file = "language overlay";
+    if (isTooHeavy(bytes, file)) {
+        return overlay;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
@@ -104,15 +154,18 @@ Overlay parseOverlay(const QByteArray& bytes) {
     const QJsonValue names = top.value(QLatin1String("cat_names"));
     if (names.isArray()) {
         const QJsonArray list = names.toArray();
-        overlay.categoryNames.reserve(list.size());
-        for (qsizetype i = 0; i < list.size(); ++i) {
+        const qsizetype nameCount = boundedCount(list.size(), maxCategories, file, "category names");
+        overlay.categoryNames.reserve(nameCount);
+        for (qsizetype i = 0; i < nameCount; ++i) {
             overlay.categoryNames.append(jsonStringAt(list, i));
         }
     }
     const QJsonValue items = top.value(QLatin1String("items"));
     if (items.isObject()) {
         const QJsonObject map = items.toObject();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const qsizetype memberCount = boundedCount(map.size(), maxItems, file, "item names");
+        auto it = map.constBegin();
+        for (qsizetype i = 0; i < memberCount; ++i, ++it) {
             if (it.value().isString()) {
                 overlay.itemNames.insert(it.key(), it.value().toString());
             }

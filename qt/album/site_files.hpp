@@ -15,13 +15,14 @@ namespace tarven::qt::album {
 inline constexpr QStringView masterPath = u"data/recipes.json";
 
 // Reads the master file. True when it is usable, and `master` then holds
-// exactly its content; false (a syntax error, a top level that is not an
-// object, or "cats", "items" or "cards" missing or of the wrong type) leaves
-// `master` as it was.
+// its content within the bounds of site_bounds.hpp (what lies beyond them is
+// left out and logged); false (a file heavier than those bounds allow, a
+// syntax error, a top level that is not an object, or "cats", "items" or
+// "cards" missing or of the wrong type) leaves `master` as it was.
 bool parseMaster(const QByteArray& bytes, Master& master);
 
-// Reads a language overlay; whatever cannot be read is simply absent, so the
-// worst result is an empty overlay.
+// Reads a language overlay within the same bounds; whatever cannot be read
+// is simply absent, so the worst result is an empty overlay.
 Overlay parseOverlay(const QByteArray& bytes);
 
 // `texture` when the whole text is 1 to 64 ASCII letters, digits or "_",

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "album/album_log.hpp"
 #include "album/naming.hpp"
 #include "album/search_fold.hpp"
+#include "album/site_bounds.hpp"
 
 namespace tarven::qt::album {
 namespace {
@@ -35,12 +37,22 @@ bool isVisible(const Master& master, const RecipeCard& card) {
 
 QList<Chip> buildChips(const Master& master, const Overlay& overlay, const QString& language) {
     QList<Chip> chips;
+    qsizetype leftOut = 0;
     for (const QString& brand : cardOrder()) {
         for (int i = 0; i < master.categories.size(); ++i) {
-            if (master.categories.at(i).name == brand) {
-                chips.append(Chip{categoryName(master, overlay, language, i), i});
+            if (master.categories.at(i).name != brand) {
+                continue;
             }
+            if (chips.size() == maxChips) {
+                ++leftOut;
+                continue;
+            }
+            chips.append(Chip{categoryName(master, overlay, language, i), i});
         }
+    }
+    if (leftOut > 0) {
+        qCWarning(albumLog, "The recipe master names %lld brand categories; the album shows chips for the first %lld.",
+                  static_cast<long long>(maxChips + leftOut), static_cast<long long>(maxChips));
     }
     return chips;
 }

@@ -50,7 +50,8 @@ using SnapshotHandle = std::shared_ptr<const Snapshot>;
 // after all of them.
 const QStringList& cardOrder();
 
-// Builds the snapshot of `language`; never returns an empty handle.
+// Builds the snapshot of `language`; never returns an empty handle. Makes
+// chips for at most maxChips categories (site_bounds.hpp) and logs the rest.
 SnapshotHandle buildSnapshot(Master master, Overlay overlay, const QString& language);
 
 // The indices of the rows of `category` (negative: every category) whose

@@ -1,7 +1,9 @@
 #include "app/command_line.hpp"
 
+#include <cstdio>
+
 #include <QCommandLineOption>
-#include <QStringList>
+#include <QFileInfo>
 
 namespace tarven::qt {
 
@@ -20,8 +22,8 @@ constexpr OptionText kOptions[] = {
     {"appearance", "choice", "Palette: system, dark or light."},
     {"language", "code", "Language code, one the core ships (for example en, ja, ar)."},
     {"page", "page",
-     "Open this page first: discover, product, arcade, library, updates, tools, album, brands, agent, studio or "
-     "settings."},
+     "Open this page first: discover, product, arcade, library, updates, tools, optimize, album, brands, agent, "
+     "studio or settings."},
     {"window", "size", "Window size for the smoke frame, WIDTHxHEIGHT (development)."},
     {"smoke", "png", "Render the first frame to this PNG and quit."},
 };
@@ -35,6 +37,20 @@ void describeCommandLine(QCommandLineParser& parser) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString::fromLatin1(option.help),
                                             QString::fromLatin1(option.valueName)));
     }
+}
+
+QString programName(const QStringList& arguments) {
+    const QString name = QFileInfo(arguments.value(0)).fileName();
+    return name.isEmpty() ? QStringLiteral("pelmont") : name;
+}
+
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName(arguments)), qPrintable(parser.errorText()));
+        return 1;
+    }
+    parser.process(arguments);  // answers --help and --help-all
+    return std::nullopt;
 }
 
 ProgramOptions readOptions(const QCommandLineParser& parser) {

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace tarven::qt {
 
@@ -22,6 +23,16 @@ struct ProgramOptions {
 
 // Sets the description, the help option and the seven options, in order.
 void describeCommandLine(QCommandLineParser& parser);
+
+// The name the user started the program by: the file name of the first
+// argument ("pelmont"), not the application's display name.
+QString programName(const QStringList& arguments);
+
+// Parses `arguments` with the described parser. An unknown option or a
+// missing value prints "<program>: <Qt's sentence>" and gives 1; --help and
+// --help-all print the help and end the program with 0, as Qt does. Gives
+// nothing when the program goes on.
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 
 // The values of a processed parser.
 ProgramOptions readOptions(const QCommandLineParser& parser);

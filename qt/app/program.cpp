@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVariant>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "album/album_bridge.hpp"
 #include "album/album_site.hpp"
@@ -19,9 +21,11 @@
 #include "app/settings_migration.hpp"
 #include "app/smoke_rule.hpp"
 #include "app/start_marker.hpp"
+#include "app/window_display.hpp"
 #include "desktop_scheme.hpp"
 #include "models/brand_filter.hpp"
 #include "optimise/optimize_bridge.hpp"
+#include "store/private_files.hpp"
 #include "store/settings_file.hpp"
 #include "store/store_bridge.hpp"
 
@@ -39,6 +43,24 @@ void setIdentity() {
     QGuiApplication::setApplicationName(QStringLiteral("Tarven NEXT"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelmont"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int at = 0; at < argc; ++at) arguments.append(QString::fromLocal8Bit(argv[at]));
+    return arguments;
+}
+
+// Without a display the command line is still answered (help, option
+// errors), but no window can open: say so instead of letting Qt abort.
+int answerWithoutDisplay(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const std::optional<int> status = parseCommandLine(parser, arguments)) return *status;
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplaySentence(programName(arguments))));
+    return 1;
 }
 
 // --data-dir as written, else ~/.tarven after migrating the older folder.
@@ -102,15 +124,23 @@ void startSmokeRun(QGuiApplication& application, QQmlApplicationEngine& engine, 
 }  // namespace
 
 int runProgram(int argc, char** argv, const ProgramSeams* seams) {
+    const QStringList rawArguments = argumentsOf(argc, argv);
+    if (!displayNamed(rawArguments, QProcessEnvironment::systemEnvironment())) return answerWithoutDisplay(argc, argv);
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place, programName(rawArguments));
     QGuiApplication application(argc, argv);
+    displayGuard.reset();
     setIdentity();
 
     QCommandLineParser parser;
     describeCommandLine(parser);
-    parser.process(application);
+    if (const std::optional<int> status = parseCommandLine(parser, QCoreApplication::arguments())) return *status;
     const ProgramOptions options = readOptions(parser);
 
     const QString dataFolder = settleDataFolder(options.dataDir);
+    // A new data folder is the user's alone, as it will hold settings and
+    // tokens; one that exists keeps its mode. One that cannot be made shows
+    // in the marker's warning.
+    makePrivateFolder(dataFolder);
     markStart(dataFolder);
 
     StartRecord record;
@@ -139,6 +169,7 @@ int runProgram(int argc, char** argv, const ProgramSeams* seams) {
     QObject::connect(&store, &StoreBridge::languageChanged, &album, followStoreLanguage);
 
     OptimizeBridge optimize;
+    optimize.adoptDataFolder(dataFolder);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "store/private_files.hpp"
 #include "store/whole_file.hpp"
 
 namespace tarven::qt {
@@ -37,7 +38,8 @@ QString startMarkerPath(const QString& dataFolder, const QString& version) {
 
 bool writeStartMarker(const QString& dataFolder, const QString& version) {
     const QString path = startMarkerPath(dataFolder, version);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    // The data folder it may create is the user's alone.
+    if (!makePrivateFolder(QFileInfo(path).absolutePath())) return false;
     QDateTime now = QDateTime::currentDateTimeUtc();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     return saveWholeFile(path, now.toString(Qt::ISODate).toUtf8() + '\n');
@@ -46,7 +48,8 @@ bool writeStartMarker(const QString& dataFolder, const QString& version) {
 void removeOldStartMarkers(const QString& dataFolder, const QString& version) {
     QDir folder(markerFolder(dataFolder));
     const QString kept = kPrefix + sanitiseVersion(version);
-    for (const QString& name : folder.entryList({kPrefix + u'*'}, QDir::Files)) {
+    // Markers are named in lower case; STARTED-5.0 is some other file.
+    for (const QString& name : folder.entryList({kPrefix + u'*'}, QDir::Files | QDir::CaseSensitive)) {
         if (name != kept) folder.remove(name);
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "host/peer_check.hpp"
 #include "host/url_policy.hpp"
 
 namespace tarven::host::detail {
@@ -114,9 +115,9 @@ void set_request_options(CURL* curl, const tarven_step& request, const std::stri
 
 }  // namespace
 
-void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven_step& request,
+bool perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven_step& request,
                        const char* body, std::size_t body_length,
-                       const std::atomic<bool>* cancel_flag) {
+                       const std::atomic<bool>* cancel_flag, const TrustedPeers& trusted) {
     initialise_curl_once();
     // Declared before the handle: libcurl may use them until it is cleaned up.
     char error_buffer[CURL_ERROR_SIZE + 1] = {};
@@ -124,6 +125,7 @@ void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
     state.operation = operation;
     state.cancel_flag = cancel_flag;
     state.stall_limit_ms = request.stall_timeout_ms;
+    PeerWatch peer_watch(trusted);
     EasyHandle curl(curl_easy_init());
 
     TransferVerdict verdict;
@@ -131,7 +133,7 @@ void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
         const std::string url(view_of(request.url));
         if (!is_url_allowed(url)) {
             end_exchange(operation, TARVEN_TRANSFER_REFUSED, refused_url_reason);
-            return;
+            return false;
         }
         const bool loopback_http = is_loopback_http_url(url);
         const HeaderList headers = request_headers(request, body_length > 0);
@@ -143,7 +145,9 @@ void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
         } else {
             set_request_options(curl.get(), request, url, headers.get(), body, body_length,
                                 error_buffer, state, loopback_http, host.ca_bundle_path());
+            if (loopback_http && carries_credential(request)) peer_watch.attach(curl.get());
             const CURLcode code = curl_easy_perform(curl.get());
+            state.peer_refused = peer_watch.refused();
             const double elapsed_ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
@@ -159,6 +163,7 @@ void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
         verdict = {TARVEN_TRANSFER_OTHER, "the exchange ran out of memory"};
     }
     end_exchange(operation, verdict.result, verdict.reason);
+    return state.peer_refused;
 }
 
 }  // namespace tarven::host::detail

@@ -1,8 +1,10 @@
 // One HTTP step of a core operation, carried out with libcurl's easy
 // interface. The exchange never follows a redirect and never decodes a body
 // (the operation does both jobs itself), applies the address policy before
-// anything is sent, hands the response head, each body chunk and finally the
-// transfer result to the operation, and watches for a stalled transfer.
+// anything is sent, sends a credential in plain http only to a trusted
+// program (peer_check.hpp), hands the response head, each body chunk and
+// finally the transfer result to the operation, and watches for a stalled
+// transfer.
 #pragma once
 
 #include <atomic>
@@ -16,6 +18,7 @@
 #include <tarven/tarven.h>
 
 #include "host/linux_host.hpp"
+#include "host/trusted_peers.hpp"
 
 namespace tarven::host::detail {
 
@@ -42,15 +45,21 @@ struct ExchangeState {
     std::chrono::steady_clock::time_point last_change = std::chrono::steady_clock::now();
     // The progress callback ended the transfer for lack of progress.
     bool stalled = false;
+    // The request was held back from a program of an untrusted user.
+    bool peer_refused = false;
 };
 
 // Performs `request` (an HTTP step: method, url, headers, limits) with `body`
 // as its request body, and closes the exchange with exactly one
-// tarven_op_http_end. `cancel_flag` may be NULL. Everything the operation
-// must learn goes to it through the core's entry points.
-void perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven_step& request,
+// tarven_op_http_end. `cancel_flag` may be NULL. A request that carries a
+// credential in plain http to this computer goes only to a program of a user
+// that `trusted` names. Everything the operation must learn goes to it
+// through the core's entry points; the answer is true when the request was
+// held back from an untrusted program (the operation learns of a refused
+// transfer).
+bool perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven_step& request,
                        const char* body, std::size_t body_length,
-                       const std::atomic<bool>* cancel_flag);
+                       const std::atomic<bool>* cancel_flag, const TrustedPeers& trusted = {});
 
 // libcurl's header, write and transfer-info callbacks; `user` is the
 // exchange's ExchangeState.

@@ -32,6 +32,22 @@ int rename_without_replacing(const std::string& from, const std::string& to) noe
     return ::rename(from.c_str(), to.c_str());
 }
 
+// Gives the file at `from` the permission bits of the regular file at `to`,
+// which it is about to replace: a rewritten script stays executable. The
+// bits go onto the descriptor of what was checked to be a regular file. A
+// missing target, or one that is no regular file, has nothing to give.
+int take_permissions_of(const std::string& to, const std::string& from) noexcept {
+    struct stat target {};
+    if (::lstat(to.c_str(), &target) == -1) return errno == ENOENT ? 0 : -1;
+    if (!S_ISREG(target.st_mode)) return 0;
+    const UniqueFd moved(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!moved) return errno == ELOOP ? 0 : -1;  // a link has no bits of its own
+    struct stat source {};
+    if (::fstat(moved.get(), &source) == -1) return -1;
+    if (!S_ISREG(source.st_mode)) return 0;
+    return ::fchmod(moved.get(), target.st_mode & 0777);
+}
+
 std::int32_t kind_of(mode_t mode) noexcept {
     if (S_ISREG(mode)) return TARVEN_KIND_FILE;
     if (S_ISDIR(mode)) return TARVEN_KIND_FOLDER;
@@ -47,6 +63,10 @@ std::int32_t fs_rename(void*, const char* from, std::size_t from_length, const c
         const auto source = path_text(from, from_length);
         const auto target = path_text(to, to_length);
         if (!source || !target) return TARVEN_SERVICE_IO_ERROR;
+        if (replace == TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS &&
+            take_permissions_of(*target, *source) == -1) {
+            return status_of_last_error();
+        }
         const int result = replace != 0 ? ::rename(source->c_str(), target->c_str())
                                         : rename_without_replacing(*source, *target);
         if (result == -1) return status_of_last_error();

@@ -40,7 +40,12 @@ bool wait_in_slices(std::uint32_t wait_ms, const std::atomic<bool>* cancel_flag,
 }  // namespace detail
 
 OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
-                              const std::atomic<bool>* cancel_flag) {
+                              const std::atomic<bool>* cancel_flag, const TrustedPeers& trusted) {
+    bool peer_refused = false;
+    const auto ended = [&peer_refused](OperationResult result) {
+        result.peer_refused = peer_refused;
+        return result;
+    };
     for (;;) {
         if (is_set(cancel_flag)) tarven_op_cancel(operation);
         tarven_step step{};
@@ -48,7 +53,7 @@ OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
         tarven_error error;
         tarven_error_init(&error);
         if (tarven_op_next(operation, &step, &error) != TARVEN_OK) {
-            return {TARVEN_STEP_FAILED, 9, std::string("internal: ") + error.message};
+            return ended({TARVEN_STEP_FAILED, 9, std::string("internal: ") + error.message});
         }
         switch (step.kind) {
             case TARVEN_STEP_WAIT:
@@ -57,13 +62,14 @@ OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
                     tarven_op_cancel(operation);
                 }
                 break;
-            case TARVEN_STEP_DONE: return {TARVEN_STEP_DONE, 0, {}};
+            case TARVEN_STEP_DONE: return ended({TARVEN_STEP_DONE, 0, {}});
             case TARVEN_STEP_HTTP:
-                detail::perform_http_step(host, operation, step, step.http_body.data,
-                                          static_cast<std::size_t>(step.http_body.length),
-                                          cancel_flag);
+                if (detail::perform_http_step(host, operation, step, step.http_body.data,
+                                              static_cast<std::size_t>(step.http_body.length),
+                                              cancel_flag, trusted))
+                    peer_refused = true;
                 break;
-            default: return {TARVEN_STEP_FAILED, step.failure_code, text_of(step.message)};
+            default: return ended({TARVEN_STEP_FAILED, step.failure_code, text_of(step.message)});
         }
     }
 }

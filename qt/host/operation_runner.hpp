@@ -11,6 +11,7 @@
 #include <tarven/tarven.h>
 
 #include "host/linux_host.hpp"
+#include "host/trusted_peers.hpp"
 
 namespace tarven::host {
 
@@ -22,14 +23,20 @@ struct OperationResult {
     std::int32_t code = 0;
     // The failed step's message (UTF-8); empty when done.
     std::string message;
+    // A request was held back: the program at the other end of its connection
+    // belongs to a user that `trusted` does not name.
+    bool peer_refused = false;
 };
 
 // Blocks until `operation` is done or failed. `cancel_flag` (may be NULL) is
 // read before every step, between wait slices and during transfers; once set
-// the operation is asked to stop and winds down to its own failed step. The
-// caller keeps the operation: it reads the result and frees it afterwards.
+// the operation is asked to stop and winds down to its own failed step. A
+// request that carries a credential in plain http to this computer goes only
+// to a program of this process's user, of root or of the user `trusted`
+// adds. The caller keeps the operation: it reads the result and frees it
+// afterwards.
 OperationResult run_operation(const LinuxHost& host, tarven_op* operation,
-                              const std::atomic<bool>* cancel_flag);
+                              const std::atomic<bool>* cancel_flag, const TrustedPeers& trusted = {});
 
 namespace detail {
 

@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 
 #include "host/http_exchange.hpp"
+#include "host/peer_check.hpp"
 
 namespace tarven::host::detail {
 
@@ -9,6 +10,7 @@ TransferVerdict decide_transfer_result(int curl_code, const ExchangeState& state
                                        std::string_view curl_text) {
     const std::string text(curl_text);
     if (curl_code == CURLE_OK) return {TARVEN_TRANSFER_COMPLETED, {}};
+    if (state.peer_refused) return {TARVEN_TRANSFER_REFUSED, std::string(untrusted_peer_reason)};
     if (state.stalled) return {TARVEN_TRANSFER_STALLED, "the server stopped sending data"};
     if (state.stop_requested) return {TARVEN_TRANSFER_CANCELLED, {}};
     if (curl_code == CURLE_ABORTED_BY_CALLBACK || cancelled) return {TARVEN_TRANSFER_CANCELLED, {}};

@@ -1,7 +1,14 @@
 #include "host/url_policy.hpp"
 
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
 
 namespace tarven::host::detail {
 namespace {
@@ -11,6 +18,59 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) noexcept {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+struct UrlFree {
+    void operator()(CURLU* url) const noexcept { curl_url_cleanup(url); }
+};
+struct CurlTextFree {
+    void operator()(char* text) const noexcept { curl_free(text); }
+};
+
+// The host as libcurl reads it for the connection: IPv4 numbers in any of
+// their forms (0313.0.113.177, 3405803953) as dotted decimal, escapes
+// decoded, user information dropped. Nothing when libcurl cannot read the
+// URL, which it will then not connect to either.
+std::optional<std::string> connection_host(std::string_view url) {
+    const std::unique_ptr<CURLU, UrlFree> handle(curl_url());
+    if (!handle) return std::nullopt;
+    const std::string text(url);
+    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) !=
+        CURLUE_OK)
+        return std::nullopt;
+    char* host = nullptr;
+    if (curl_url_get(handle.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK || host == nullptr) return std::nullopt;
+    const std::unique_ptr<char, CurlTextFree> owned(host);
+    return std::string(host);
+}
+
+// The IPv4 address that a connection to `host` reaches: a dotted address
+// (trailing dots, as in a fully qualified name, dropped) or an IPv4-mapped
+// IPv6 address ([::ffff:203.0.113.177]).
+std::optional<in_addr> ipv4_reached(std::string host) {
+    if (host.starts_with('[') && host.ends_with(']')) {
+        host = host.substr(1, host.size() - 2);
+        host = host.substr(0, host.find('%'));  // a zone says nothing of the address
+        in6_addr v6{};
+        if (inet_pton(AF_INET6, host.c_str(), &v6) != 1 || !IN6_IS_ADDR_V4MAPPED(&v6)) return std::nullopt;
+        in_addr v4{};
+        std::memcpy(&v4, &v6.s6_addr[12], sizeof v4);
+        return v4;
+    }
+    while (host.ends_with('.')) host.pop_back();
+    in_addr v4{};
+    if (inet_aton(host.c_str(), &v4) == 0) return std::nullopt;
+    return v4;
+}
+
+bool is_refused_host(std::string_view url) {
+    if (url_host_view(url) == refused_server_address) return true;
+    const std::optional<std::string> host = connection_host(url);
+    if (!host) return false;
+    const std::optional<in_addr> reached = ipv4_reached(*host);
+    in_addr refused{};
+    inet_pton(AF_INET, std::string(refused_server_address).c_str(), &refused);
+    return reached && reached->s_addr == refused.s_addr;
 }
 
 }  // namespace
@@ -45,7 +105,11 @@ bool is_loopback_http_url(std::string_view url) noexcept {
 bool is_url_allowed(std::string_view url) noexcept {
     const auto scheme = split_url_scheme(url);
     if (!scheme) return false;
-    if (url_host_view(url) == refused_server_address) return false;
+    try {
+        if (is_refused_host(url)) return false;
+    } catch (...) {
+        return false;  // out of memory: refuse rather than guess
+    }
     if (equals_ignoring_case(*scheme, "https")) return true;
     return is_loopback_http_url(url);
 }

@@ -1,6 +1,6 @@
 // Which addresses the host's HTTP exchange may contact: https anywhere, plain
 // http only to this computer (127.0.0.1, localhost or [::1], any port, no
-// user information), and never one retired server address.
+// user information), and never one retired server address, however spelt.
 #pragma once
 
 #include <optional>
@@ -24,6 +24,10 @@ std::string_view url_host_view(std::string_view url) noexcept;
 // compared without regard to case.
 bool is_loopback_http_url(std::string_view url) noexcept;
 
+// The scheme and loopback rules above; the refused server address is
+// compared after libcurl's own reading of the host (any IPv4 number form,
+// a trailing dot, an IPv4-mapped IPv6 address, user information), so that
+// no other spelling reaches it.
 bool is_url_allowed(std::string_view url) noexcept;
 
 }  // namespace tarven::host::detail

@@ -18,7 +18,7 @@ qint64 jsonInteger(const QJsonValue& value) {
     return value.toInteger(static_cast<qint64>(number));
 }
 
-QJsonObject readCoreJson(CoreReport report) {
+QJsonObject readCoreJson(const CoreReport& report) {
     tarven_buffer buffer{nullptr, 0};
     tarven_error error;
     tarven_error_init(&error);
@@ -48,9 +48,28 @@ int controlOne(CoreControl control, qint64 pid) {
     return result;
 }
 
-int controlEach(CoreControl control, const QList<qint64>& pids) {
+int controlEach(CoreControl control, const QList<qint64>& pids, const std::atomic<bool>& stop) {
     int status = 3;
-    for (const qint64 pid : pids) status = controlOne(control, pid);
+    for (const qint64 pid : pids) {
+        if (stop.load(std::memory_order_acquire)) break;
+        status = controlOne(control, pid);
+    }
+    return status;
+}
+
+int pauseEach(const QList<ShownProcess>& processes, const std::atomic<bool>& stop) {
+    int status = 3;
+    for (const ShownProcess& process : processes) {
+        if (stop.load(std::memory_order_acquire)) break;
+        status = 3;
+        if (!process.startTime) continue;
+        int32_t result = 3;
+        tarven_error error;
+        tarven_error_init(&error);
+        if (tarven_sys_pause_started_process(process.pid, *process.startTime, &result, &error) == TARVEN_OK) {
+            status = result;
+        }
+    }
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "optimise/optimize_bridge.hpp"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -9,6 +10,7 @@
 #include <tarven/tarven.h>
 
 #include "optimise/complete_sound.hpp"
+#include "optimise/control_journals.hpp"
 #include "optimise/core_reports.hpp"
 #include "optimise/process_rows.hpp"
 #include "optimise/termination_signals.hpp"
@@ -29,7 +31,7 @@ QList<qint64> pidList(const QVariantList& values) {
     return pids;
 }
 
-void resumeAllOnQuit() {
+void resumeAll() {
     tarven_error error;
     tarven_error_init(&error);
     tarven_sys_resume_all(&error);
@@ -43,9 +45,21 @@ OptimizeBridge::OptimizeBridge(QString privilegeHelper, QString soundPlayer, int
       soundPlayer_(std::move(soundPlayer)),
       tidyLimitMs_(tidyLimitMs) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        connect(app, &QCoreApplication::aboutToQuit, this, &resumeAllOnQuit);
+        connect(app, &QCoreApplication::aboutToQuit, this, &OptimizeBridge::resumeAllOnQuit);
         quitOnTerminationSignals();
     }
+}
+
+void OptimizeBridge::resumeAllOnQuit() {
+    // A pause or focus task still running would act after the resume and
+    // leave its programs stopped or slowed: the tasks end first.
+    tasks_->close(shutdown_limit);
+    resumeAll();
+}
+
+void OptimizeBridge::adoptDataFolder(const QString& folder) {
+    dataFolder_ = folder;
+    restoreAndKeepJournals(folder);
 }
 
 OptimizeBridge::~OptimizeBridge() { tasks_->close(shutdown_limit); }
@@ -69,7 +83,13 @@ void OptimizeBridge::readProcesses() {
 
 void OptimizeBridge::readScratch() {
     setBusy(true);
-    background([](const std::atomic<bool>&) { return readCoreJson(&tarven_sys_scratch_report_json); },
+    const QByteArray spared = QFile::encodeName(dataFolder_);
+    background([spared](const std::atomic<bool>&) {
+                   return readCoreJson([&spared](tarven_buffer* out, tarven_error* error) {
+                       return tarven_sys_scratch_report_json_sparing(spared.isEmpty() ? nullptr : spared.constData(),
+                                                                     out, error);
+                   });
+               },
                [](OptimizeBridge& self, const QJsonObject& report) { self.applyScratch(report); });
 }
 
@@ -89,14 +109,18 @@ void OptimizeBridge::tidyMemory() {
 }
 
 void OptimizeBridge::pause(const QVariantList& rowIds) {
-    QList<qint64> pids;
+    // Each pid goes with the start time it was shown with: a pid that another
+    // program has taken since is not paused.
+    QList<ShownProcess> shown;
     for (const QVariant& entry : std::as_const(rows_)) {
         const QVariantMap row = entry.toMap();
-        if (rowIds.contains(row.value(QStringLiteral("id")))) {
-            pids.append(pidList(row.value(QStringLiteral("pids")).toList()));
+        if (!rowIds.contains(row.value(QStringLiteral("id")))) continue;
+        for (const qint64 pid : pidList(row.value(QStringLiteral("pids")).toList())) {
+            const auto start = startTimes_.constFind(pid);
+            shown.append({pid, start == startTimes_.cend() ? std::nullopt : std::optional<quint64>(*start)});
         }
     }
-    background([pids](const std::atomic<bool>&) { return controlEach(&tarven_sys_pause_process, pids); },
+    background([shown](const std::atomic<bool>& stop) { return pauseEach(shown, stop); },
                [](OptimizeBridge& self, int status) {
                    self.setOutcome(outcomeWord(status), 0);
                    if (status == 0) self.playSound();
@@ -112,7 +136,9 @@ void OptimizeBridge::resume(const QVariantList& pids) {
     for (const qint64 pid : pidList(pids)) {
         if (paused_.contains(pid)) paused.append(pid);
     }
-    background([paused](const std::atomic<bool>&) { return controlEach(&tarven_sys_resume_process, paused); },
+    background([paused](const std::atomic<bool>& stop) {
+                   return controlEach(&tarven_sys_resume_process, paused, stop);
+               },
                [](OptimizeBridge& self, int status) {
                    self.setOutcome(outcomeWord(status), 0);
                    self.readProcesses();
@@ -126,7 +152,9 @@ void OptimizeBridge::chooseWork(qlonglong pid) {
 
 void OptimizeBridge::toggleFocus() {
     const qint64 pid = focusPid_ >= 0 ? -1 : workPid();
-    background([pid](const std::atomic<bool>&) { return controlOne(&tarven_sys_focus_process, pid); },
+    background([pid](const std::atomic<bool>& stop) {
+                   return stop.load(std::memory_order_acquire) ? 3 : controlOne(&tarven_sys_focus_process, pid);
+               },
                [](OptimizeBridge& self, int status) {
                    self.setOutcome(status == 0 ? QString() : outcomeWord(status), 0);
                    self.readProcesses();
@@ -136,9 +164,10 @@ void OptimizeBridge::toggleFocus() {
 void OptimizeBridge::cleanUp() {
     if (oldPaths_.isEmpty()) return;
     setBusy(true);
-    background([paths = oldPaths_, roots = scratchRoots_](const std::atomic<bool>& stop) {
+    const QStringList spared = dataFolder_.isEmpty() ? QStringList() : QStringList{dataFolder_};
+    background([paths = oldPaths_, roots = scratchRoots_, spared](const std::atomic<bool>& stop) {
                    ensureDataFolder();
-                   return cleanUpWork(paths, roots, stop);
+                   return cleanUpWork(paths, roots, spared, stop);
                },
                [](OptimizeBridge& self, int moved) {
                    self.setBusy(false);
@@ -156,6 +185,14 @@ void OptimizeBridge::applyProcesses(const QJsonObject& report) {
     const QVariantList processes = report.value(QStringLiteral("processes")).toArray().toVariantList();
     paused_.clear();
     for (const QJsonValue pid : report.value(QStringLiteral("paused")).toArray()) paused_.insert(jsonInteger(pid));
+    startTimes_.clear();
+    for (const QJsonValue process : report.value(QStringLiteral("processes")).toArray()) {
+        const QJsonObject shown = process.toObject();
+        const QJsonValue start = shown.value(QStringLiteral("start"));
+        if (start.isDouble() && start.toDouble() >= 0) {
+            startTimes_.insert(jsonInteger(shown.value(QStringLiteral("pid"))), static_cast<quint64>(jsonInteger(start)));
+        }
+    }
     const QJsonValue front = report.value(QStringLiteral("front"));
     const QJsonValue focus = report.value(QStringLiteral("focus"));
     frontPid_ = front.isDouble() ? jsonInteger(front) : -1;

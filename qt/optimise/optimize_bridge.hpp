@@ -2,10 +2,11 @@
 // focus mode and old scratch files, over the core's optimiser entry points.
 // Every system task runs on a short-lived thread of its own; its result comes
 // back to the GUI thread as a queued call that is dropped once the bridge is
-// gone. When the application is about to quit, every program that the core
-// paused is resumed and the focus mode ends.
+// gone. When the application is about to quit, the running tasks end first;
+// then every program that the core paused is resumed and the focus mode ends.
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -47,6 +48,13 @@ public:
     // Asks running tasks to stop and waits for them a few seconds at most;
     // resumes nothing.
     ~OptimizeBridge() override;
+
+    // The program's data folder: what earlier runs that crashed or were
+    // killed left paused or slowed is given back (each process only while
+    // its pid has the start time recorded), this run records what it pauses
+    // and slows there while it has any, and the scratch scan and the
+    // clean-up pass over the folder. Call once, right after creation.
+    void adoptDataFolder(const QString& folder);
 
     qlonglong available() const { return available_; }
     qlonglong freed() const { return freed_; }
@@ -91,6 +99,9 @@ private:
     void background(Work work, Done done);
 
     void applyScratch(const QJsonObject& report);
+    // The quit hook: the tasks end first, then everything paused or slowed
+    // is given back.
+    void resumeAllOnQuit();
     void setBusy(bool value);
     void setOutcome(const QString& word, int count);
     void playSound() const;
@@ -114,14 +125,20 @@ private:
     bool busy_ = false;
     QString outcome_;
     int movedCount_ = 0;
-    // From the last reports: the pids the core has paused, and the folders
+    // From the last reports: the pids the core has paused, the start time
+    // each shown pid had (a pause acts only on that process), and the folders
     // the scratch scan walked (a clean-up moves nothing outside them).
     QSet<qint64> paused_;
+    QHash<qint64, quint64> startTimes_;
     QStringList scratchRoots_;
+    QString dataFolder_;
 };
 
 template <typename Work, typename Done>
 void OptimizeBridge::background(Work work, Done done) {
+    // Once the gate has closed (the program quits), nothing new may start:
+    // it could pause or slow a program after everything was given back.
+    if (tasks_->stopFlag().load(std::memory_order_acquire)) return;
     QPointer<OptimizeBridge> guard(this);
     std::shared_ptr<TaskGate> tasks = tasks_;
     QThread* thread = QThread::create([guard, tasks, work = std::move(work), done = std::move(done)]() mutable {

@@ -1,19 +1,43 @@
 #include "optimise/task_gate.hpp"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMetaObject>
 
 namespace tarven::qt {
 
+// The GUI-thread object that the wake-ups are queued on.
+class TaskMailbox : public QObject {
+    Q_OBJECT
+public:
+    explicit TaskMailbox(TaskGate& gate) : gate_(gate) {}
+    Q_INVOKABLE void deliver() { gate_.deliverPosted(); }
+
+private:
+    TaskGate& gate_;
+};
+
+TaskGate::TaskGate() : mailbox_(std::make_unique<TaskMailbox>(*this)) {}
+
+// The mailbox goes in close(), on the GUI thread; a gate released last by a
+// task thread has none left.
+TaskGate::~TaskGate() = default;
+
 void TaskGate::post(std::function<void()> call) {
-    // Held while posting: close() cannot finish, so the owner and with it
-    // the application still exist.
     const std::lock_guard<std::mutex> lock(door_);
     if (!open_) return;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) return;
-    QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+    posted_.push_back(std::move(call));
+    // By name, so that the queued event is made and read by Qt alone; the
+    // call itself is taken from posted_ under the lock.
+    QMetaObject::invokeMethod(mailbox_.get(), "deliver", Qt::QueuedConnection);
+}
+
+void TaskGate::deliverPosted() {
+    std::deque<std::function<void()>> calls;
+    {
+        const std::lock_guard<std::mutex> lock(door_);
+        calls.swap(posted_);
+    }
+    for (std::function<void()>& call : calls) call();
 }
 
 void TaskGate::track(QThread* thread) {
@@ -28,8 +52,17 @@ void TaskGate::close(std::chrono::milliseconds limit) {
         if (thread) thread->wait(deadline);
     }
     threads_.clear();
-    const std::lock_guard<std::mutex> lock(door_);
-    open_ = false;
+    std::deque<std::function<void()>> dropped;
+    std::unique_ptr<QObject> mailbox;
+    {
+        const std::lock_guard<std::mutex> lock(door_);
+        open_ = false;
+        dropped.swap(posted_);
+        mailbox = std::move(mailbox_);
+    }
+    // Deleted here, on the GUI thread, with the wake-ups still queued for it.
 }
 
 }  // namespace tarven::qt
+
+#include "task_gate.moc"

@@ -5,25 +5,34 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "fs/unique_fd.hpp"
+#include "optimise/freedesktop_trash.hpp"
 #include "optimiser/scratch_scan.hpp"
+#include "optimiser/spared_folders.hpp"
 
 namespace tarven::qt {
 
 namespace {
 
 constexpr auto unused_days = static_cast<std::int64_t>(tarven::scratch_old_days);
+
+// A file that passed the check, held by the folder it was found in.
+struct CheckedFile {
+    tarven::UniqueFd folder;
+    QByteArray name;
+    struct stat status {};
+};
 
 // The part of `path` below `root` (without the separating "/"), or empty
 // when `path` does not lie below it.
@@ -34,76 +43,65 @@ QByteArray belowRoot(const QByteArray& path, const QByteArray& root) {
     return path.mid(prefix.size());
 }
 
-bool checkedBelow(const QByteArray& root, const QByteArray& rest) {
+std::optional<CheckedFile> checkedBelow(const QByteArray& root, const QByteArray& rest,
+                                        const tarven::SparedFolders& spared) {
     const QList<QByteArray> parts = rest.split('/');
     if (std::any_of(parts.begin(), parts.end(), [](const QByteArray& part) { return part == "." || part == ".."; })) {
-        return false;
+        return std::nullopt;
     }
-    tarven::UniqueFd folder(::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) return false;
+    tarven::UniqueFd folder(::open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    if (!folder || ::fstat(folder.get(), &status) != 0 || spared.is_spared_folder(status)) return std::nullopt;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         if (parts[i].isEmpty()) continue;
         tarven::UniqueFd next(
             ::openat(folder.get(), parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next) return false;
+        if (!next || ::fstat(next.get(), &status) != 0 || spared.spares(parts[i].toStdString(), status)) {
+            return std::nullopt;
+        }
         folder = std::move(next);
     }
-    const QByteArray& name = parts.last();
-    if (name.isEmpty()) return false;
-    struct stat status {};
-    if (::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (!S_ISREG(status.st_mode) || status.st_uid != ::getuid()) return false;
-    const std::int64_t last_use = std::max<std::int64_t>(status.st_atim.tv_sec, status.st_mtim.tv_sec);
-    return last_use < static_cast<std::int64_t>(std::time(nullptr)) - unused_days * 86400;
-}
-
-// The Trash's record of where a file came from must hold the path
-// percent-encoded; this Qt writes it as it is, so that a name with "%", a
-// space or a line break would be restored somewhere else. Rewrites the Path=
-// line of the record that belongs to `inTrash`.
-void encodeOriginalPath(const QString& inTrash, const QString& original) {
-    const QFileInfo trashed(inTrash);
-    const QString infoPath =
-        trashed.dir().absoluteFilePath(QStringLiteral("../info/") + trashed.fileName() + QStringLiteral(".trashinfo"));
-    QFile info(infoPath);
-    if (!info.open(QIODevice::ReadOnly)) return;
-    QList<QByteArray> lines = info.readAll().split('\n');
-    info.close();
-    const QByteArray encoded = "Path=" + QFile::encodeName(QFileInfo(original).absoluteFilePath()).toPercentEncoding("/");
-    bool changed = false;
-    for (QByteArray& line : lines) {
-        if (line.startsWith("Path=") && line != encoded) {
-            line = encoded;
-            changed = true;
-        }
+    CheckedFile file{std::move(folder), parts.last(), {}};
+    if (file.name.isEmpty()) return std::nullopt;
+    if (::fstatat(file.folder.get(), file.name.constData(), &file.status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
     }
-    if (!changed) return;
-    QSaveFile rewritten(infoPath);
-    if (!rewritten.open(QIODevice::WriteOnly)) return;
-    rewritten.write(lines.join('\n'));
-    rewritten.commit();
+    if (!S_ISREG(file.status.st_mode) || file.status.st_uid != ::getuid()) return std::nullopt;
+    const std::int64_t last_use = std::max<std::int64_t>(file.status.st_atim.tv_sec, file.status.st_mtim.tv_sec);
+    if (last_use >= static_cast<std::int64_t>(std::time(nullptr)) - unused_days * 86400) return std::nullopt;
+    return file;
 }
 
-}  // namespace
-
-bool stillOldScratchFile(const QString& path, const QStringList& roots) {
+std::optional<CheckedFile> checkedScratchFile(const QString& path, const QStringList& roots,
+                                              const tarven::SparedFolders& spared) {
+    // As root every file of the machine would look like the user's.
+    if (::getuid() == 0) return std::nullopt;
     const QByteArray bytes = QFile::encodeName(path);
     for (const QString& root : roots) {
         const QByteArray rootBytes = QFile::encodeName(root);
         const QByteArray rest = belowRoot(bytes, rootBytes);
-        if (!rest.isEmpty() && checkedBelow(rootBytes, rest)) return true;
+        if (rest.isEmpty()) continue;
+        if (auto file = checkedBelow(rootBytes, rest, spared)) return file;
     }
-    return false;
+    return std::nullopt;
 }
 
-int cleanUpWork(const QStringList& paths, const QStringList& roots, const std::atomic<bool>& stop) {
+tarven::SparedFolders sparedFolders(const QStringList& spared) {
+    std::vector<std::string> folders;
+    for (const QString& folder : spared) folders.push_back(QFile::encodeName(folder).toStdString());
+    return tarven::SparedFolders(folders);
+}
+
+}  // namespace
+
+int cleanUpWork(const QStringList& paths, const QStringList& roots, const QStringList& spared,
+                const std::atomic<bool>& stop) {
+    const tarven::SparedFolders sparedNow = sparedFolders(spared);
     int moved = 0;
     for (const QString& path : paths) {
         if (stop.load(std::memory_order_acquire)) break;
-        QString inTrash;
-        if (!stillOldScratchFile(path, roots) || !QFile::moveToTrash(path, &inTrash)) continue;
-        ++moved;
-        encodeOriginalPath(inTrash, path);
+        const auto file = checkedScratchFile(path, roots, sparedNow);
+        if (file && moveToTrash(file->folder.get(), file->name.toStdString(), file->status)) ++moved;
     }
     return moved;
 }

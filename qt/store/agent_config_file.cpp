@@ -1,21 +1,31 @@
 #include "store/agent_config_file.hpp"
 
-#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 
-#include "store/regular_file.hpp"
+#include <QFile>
+
+#include "fs/unique_fd.hpp"
+#include "host/bounded_file.hpp"
 
 namespace tarven::qt {
 
-host::detail::SecretBuffer readAgentConfig(const QString& folder) {
+AgentConfigRead readAgentConfig(const QString& folder) {
     // Read in place into a buffer of fixed size: a growing one would leave
     // stray copies of the token behind.
-    host::detail::SecretBuffer config(static_cast<std::size_t>(maxAgentConfigBytes) + 1);
+    AgentConfigRead config{host::detail::SecretBuffer(static_cast<std::size_t>(maxAgentConfigBytes) + 1), {}};
     std::size_t size = 0;
-    if (folder.isEmpty() ||
-        readRegularFileInto(QDir(folder).filePath(QStringLiteral("tarven-agent.json")), config.data(), config.size(),
-                            size) != RegularFileRead::Status::Read)
-        size = 0;
-    config.shrink_to(size);
+    const UniqueFd opened(folder.isEmpty() ? -1
+                                           : ::open(QFile::encodeName(folder).constData(),
+                                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (opened && ::fstat(opened.get(), &info) == 0) {
+        config.folderOwner = info.st_uid;
+        if (host::read_regular_file_into(opened.get(), "tarven-agent.json", config.bytes.data(), config.bytes.size(),
+                                         size) != host::BoundedRead::read)
+            size = 0;
+    }
+    config.bytes.shrink_to(size);
     return config;
 }
 

@@ -3,7 +3,10 @@
 // when it goes away.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -14,9 +17,19 @@ namespace tarven::qt {
 // The largest configuration file that is read.
 inline constexpr std::int64_t maxAgentConfigBytes = 65536;
 
+struct AgentConfigRead {
+    // The file's whole content, or empty.
+    host::detail::SecretBuffer bytes;
+    // The owner of the folder the bytes came from: the agent may run as that
+    // user. No value when the folder could not be opened.
+    std::optional<uid_t> folderOwner;
+};
+
 // The whole of `<folder>/tarven-agent.json` when it is a regular file of at
 // most maxAgentConfigBytes; anything else (no folder, no file, a FIFO, a
-// folder, a larger file, a failed read) gives an empty buffer. Never blocks.
-host::detail::SecretBuffer readAgentConfig(const QString& folder);
+// folder, a larger file, a failed read) gives empty bytes. The folder is
+// opened once, and both its owner and the file are taken from that one
+// descriptor, so they cannot come from two different folders. Never blocks.
+AgentConfigRead readAgentConfig(const QString& folder);
 
 }  // namespace tarven::qt

@@ -14,6 +14,8 @@ QString agentFailureText(const QString& failure) {
     if (failure == QLatin1String("LOCKED")) return QObject::tr("Pelmont Agent is locked by another action.");
     if (failure == QLatin1String("NOT_CONFIRMED")) return QObject::tr("The action was not confirmed.");
     if (failure == QLatin1String("CANCELLED")) return QObject::tr("Stopped.");
+    if (failure == QLatin1String("PORT_TAKEN"))
+        return QObject::tr("Another program holds Pelmont Agent's port, so Pelmont sent it nothing.");
     return QObject::tr("Pelmont Agent answered in a way Pelmont does not understand.");
 }
 

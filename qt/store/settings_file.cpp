@@ -1,18 +1,26 @@
 #include "store/settings_file.hpp"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "store/launcher_config_file.hpp"
+#include "store/private_files.hpp"
+#include "store/regular_file.hpp"
 #include "store/whole_file.hpp"
 
 namespace tarven::qt {
+namespace {
+
+// settings.json holds one short member; anything near this is not ours.
+constexpr std::int64_t kMaxSettingsBytes = 1024 * 1024;
+
+}  // namespace
 
 QString readJsonString(const QString& path, const QString& member) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(member).toString();
+    const RegularFileRead file = readSettingsFile(path, kMaxSettingsBytes);
+    if (file.status != RegularFileRead::Status::Read) return {};
+    return QJsonDocument::fromJson(file.bytes).object().value(member).toString();
 }
 
 QString savedAppearance(const QString& dataFolder) {
@@ -20,12 +28,13 @@ QString savedAppearance(const QString& dataFolder) {
 }
 
 QString savedLanguage(const QString& dataFolder) {
-    return readJsonString(QDir(dataFolder).filePath(QStringLiteral("launcher-config.json")),
-                          QStringLiteral("language"));
+    // The core's reading, not Qt's: the store saves what the core read.
+    const LauncherConfigRead read = readLauncherConfig(QDir(dataFolder).filePath(QStringLiteral("launcher-config.json")));
+    return QJsonDocument::fromJson(read.state).object().value(QStringLiteral("language")).toString();
 }
 
 bool writeSettingsFile(const QString& dataFolder, const QString& appearance) {
-    QDir().mkpath(dataFolder);  // a folder that cannot be made fails the save below
+    makePrivateFolder(dataFolder);  // a folder that cannot be made fails the save below
     const QJsonObject settings{{QStringLiteral("appearance"), appearance}};
     return saveWholeFile(QDir(dataFolder).filePath(QStringLiteral("settings.json")),
                          QJsonDocument(settings).toJson(QJsonDocument::Compact));

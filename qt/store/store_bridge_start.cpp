@@ -6,6 +6,7 @@
 #include "models/catalog_model.hpp"
 #include "models/retired_product.hpp"
 #include "store/store_bridge.hpp"
+#include "store/private_files.hpp"
 #include "store/store_bridge_post.hpp"
 
 namespace tarven::qt {
@@ -20,7 +21,7 @@ void StoreBridge::start() {
     if (started_) return;
     started_ = true;
     // A folder that cannot be made shows up as a failure of the jobs below.
-    QDir().mkpath(configDir_);
+    makePrivateFolder(configDir_);
     QDir().mkpath(cacheDir_);
     const QString cache = cacheDir_;
     post([cache](StoreWorker& worker) { worker.initialize(cache); });

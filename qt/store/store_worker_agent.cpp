@@ -52,12 +52,12 @@ AgentAnswer answerOf(const QByteArray& resultJson) {
 AgentAnswer askAgent(const TarvenHost& host, const std::atomic<bool>& cancelFlag, const AgentRequest& request) {
     // Holds the agent's token: wiped when the call is over, and never put in
     // a log, a signal or a message.
-    const host::detail::SecretBuffer config = readAgentConfig(request.folder);
+    const AgentConfigRead config = readAgentConfig(request.folder);
     const QByteArray none;
     tarven_agent_call_params params{};
     params.struct_size = TARVEN_AGENT_CALL_PARAMS_SIZE;
     params.call = static_cast<std::uint32_t>(request.call);
-    params.agent_config = {reinterpret_cast<const char*>(config.data()), config.size()};
+    params.agent_config = {reinterpret_cast<const char*>(config.bytes.data()), config.bytes.size()};
     params.arg_a = viewOf(request.argA);
     params.arg_b = viewOf(request.argB);
     params.number = request.number;
@@ -69,13 +69,18 @@ AgentAnswer askAgent(const TarvenHost& host, const std::atomic<bool>& cancelFlag
     tarven_op* raw = nullptr;
     if (tarven_op_agent_call(host.context(), &params, &raw, &error) != TARVEN_OK) return unexpectedAnswer();
     const OperationHandle operation(raw);
-    const host::OperationResult outcome = host::run_operation(host.linuxHost(), raw, &cancelFlag);
+    // The token goes to a program of this user, of root, or of the owner of
+    // the agent's folder, who may run the agent: never to whoever else took
+    // the port while the agent was down.
+    const host::OperationResult outcome =
+        host::run_operation(host.linuxHost(), raw, &cancelFlag, host::TrustedPeers{config.folderOwner});
     if (outcome.kind != TARVEN_STEP_DONE) {
         if (outcome.code == static_cast<std::int32_t>(TARVEN_HTTP_FAIL_CANCELLED)) {
             return {QStringLiteral("CANCELLED"), 0, QString()};
         }
         return unexpectedAnswer();
     }
+    if (outcome.peer_refused) return {QStringLiteral("PORT_TAKEN"), 0, QString()};
     tarven_buffer buffer{};
     error = freshError();
     if (tarven_op_result_json(raw, &buffer, &error) != TARVEN_OK) return unexpectedAnswer();

@@ -1,25 +1,29 @@
-// The launcher configuration: read through the core, and the four keys that
-// the store writes back.
-#include <sys/stat.h>
-
-#include <QFile>
+// The launcher configuration: read within bounds and understood by the core,
+// and the four keys that the store writes back.
+#include <QFileInfo>
 #include <QJsonDocument>
 
 #include "core_host/core_results.hpp"
+#include "store/launcher_config_file.hpp"
+#include "store/private_files.hpp"
 #include "store/store_worker.hpp"
 
 namespace tarven::qt {
 namespace {
 
-// The state JSON of the configuration file at `path`, or false with the
-// core's error in `error`.
-bool loadState(tarven_context* context, const QByteArray& path, QJsonObject& state, tarven_error& error) {
+// The file text of a state JSON, or false with the core's error in `error`.
+bool fileTextOf(const QByteArray& state, QByteArray& text, tarven_error& error) {
     tarven_buffer buffer{};
-    if (tarven_config_load(context, path.constData(), static_cast<std::uint64_t>(path.size()), &buffer,
-                           &error) != TARVEN_OK)
+    if (tarven_config_to_file(state.constData(), static_cast<std::uint64_t>(state.size()), &buffer, &error) !=
+        TARVEN_OK)
         return false;
-    state = jsonObjectOf(takeCoreBuffer(buffer));
+    text = takeCoreBuffer(buffer);
     return true;
+}
+
+// The sentence for a reading that failed: the core's words, or ours.
+QString readFailureText(const LauncherConfigRead& read) {
+    return read.error.isEmpty() ? StoreWorker::tr("The launcher configuration could not be read") : read.error;
 }
 
 }  // namespace
@@ -31,12 +35,12 @@ void StoreWorker::loadConfig(QString configPath) {
             emit failed("config", tr("Tarven.Core is not running"));
             return;
         }
-        tarven_error error = freshError();
-        QJsonObject state;
-        if (!loadState(context(), configPath.toUtf8(), state, error)) {
-            emit failed("config", coreErrorText(error, tr("The launcher configuration could not be read")));
+        const LauncherConfigRead read = readLauncherConfig(configPath);
+        if (!read.ok) {
+            emit failed("config", readFailureText(read));
             return;
         }
+        const QJsonObject state = jsonObjectOf(read.state);
         emit configLoaded(state.value("pack_path").toString(), state.value("manifest_url").toString(),
                           state.value("language").toString());
         emit preferencesLoaded(state.value("auto_update").toBool(true), state.value("agent_folder").toString());
@@ -70,30 +74,47 @@ void StoreWorker::saveConfigString(QString configPath, QString key, QString valu
 }
 
 void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& key, const QJsonValue& value) {
-    const auto unsaved = [this] { emit failed("config", tr("The launcher configuration could not be saved")); };
+    const QString unsavedText = tr("The launcher configuration could not be saved");
+    const auto unsaved = [this, unsavedText] { emit failed("config", unsavedText); };
     runTask("config", [&] {
         if (!coreRunning()) {
             emit failed("config", tr("Tarven.Core is not running"));
             return;
         }
-        const QByteArray path = configPath.toUtf8();
-        tarven_error error = freshError();
-        QJsonObject state;
-        if (!loadState(context(), path, state, error)) {
-            emit failed("config", coreErrorText(error, tr("The launcher configuration could not be read")));
+        const LauncherConfigRead read = readLauncherConfig(configPath);
+        if (!read.ok) {
+            emit failed("config", readFailureText(read));
             return;
         }
+        QJsonObject state = jsonObjectOf(read.state);
         state.insert(QString::fromUtf8(key), value);
-        const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Compact);
-        error = freshError();
-        if (tarven_config_save(context(), path.constData(), static_cast<std::uint64_t>(path.size()),
-                               json.constData(), static_cast<std::uint64_t>(json.size()), &error) != TARVEN_OK) {
-            emit failed("config", coreErrorText(error, tr("The launcher configuration could not be saved")));
+        tarven_error error = freshError();
+        QByteArray text;
+        if (!fileTextOf(QJsonDocument(state).toJson(QJsonDocument::Compact), text, error)) {
+            emit failed("config", coreErrorText(error, unsavedText));
             return;
+        }
+        // What the user wrote is never lost to a save: a file that reading
+        // could not use is kept beside the new one, or nothing is written.
+        QString kept;
+        if (read.unusable) {
+            kept = keepUnusableBeside(configPath);
+            if (kept.isEmpty()) {
+                emit failed("config", unsavedText);
+                return;
+            }
         }
         // The file may hold the agent's folder and the player's choices:
-        // readable by its owner only.
-        ::chmod(QFile::encodeName(configPath).constData(), S_IRUSR | S_IWUSR);
+        // readable by its owner only, from its first byte.
+        makePrivateFolder(QFileInfo(configPath).path());
+        if (!savePrivateFile(configPath, text)) {
+            emit failed("config", unsavedText);
+            return;
+        }
+        if (!kept.isEmpty()) {
+            emit failed("config", tr("The launcher configuration could not be read; it was kept as %1.")
+                                      .arg(QFileInfo(kept).fileName()));
+        }
     }, unsaved);
 }
 

@@ -81,7 +81,8 @@ TARVEN_API int tarven_vault_delete(tarven_context* ctx, const char* service,
 /* ---- Files --------------------------------------------------------------- */
 
 /* Moves a file or folder; with `replace` 0 an existing target is an error
- * (TARVEN_E_IO "move: already exists"). Label "move".
+ * (TARVEN_E_IO "move: already exists"), otherwise it is replaced as
+ * `tarven_rename_replace` says. Label "move".
  * Refusal: "from and to are required". */
 TARVEN_API int tarven_fs_rename(tarven_context* ctx, const char* from, uint64_t from_length,
                                 const char* to, uint64_t to_length, uint32_t replace,

@@ -87,9 +87,28 @@ typedef enum tarven_open_mode {
      * readable and writable by its owner only from the moment it exists, and
      * a symbolic link at the path (even a dangling one) is never followed but
      * gives TARVEN_SERVICE_EXISTS. A host that predates this mode answers
-     * TARVEN_SERVICE_IO_ERROR, as for any unknown mode. */
+     * TARVEN_SERVICE_IO_ERROR, as for any unknown mode. The core tells the
+     * two apart before it changes anything by opening a folder's "." entry
+     * in this mode: that path always exists, so a host that offers the mode
+     * answers TARVEN_SERVICE_EXISTS and creates nothing. */
     TARVEN_OPEN_CREATE_PRIVATE = 5
 } tarven_open_mode;
+
+/* Values of `tarven_fs_service.rename`'s `replace`. */
+typedef enum tarven_rename_replace {
+    /* Never overwrite an existing target. */
+    TARVEN_RENAME_KEEP_TARGET = 0,
+    /* Overwrite an existing target. */
+    TARVEN_RENAME_REPLACE = 1,
+    /* As TARVEN_RENAME_REPLACE, and the moved file first takes the permission
+     * bits (read, write and execute for owner, group and others) of the
+     * regular file it replaces, so that a file rewritten through a temporary
+     * keeps them: a script stays executable. A target that is missing or is
+     * no regular file (a symbolic link is not looked through) has none to
+     * give. A host that predates this value replaces without it, as for any
+     * non-zero value. */
+    TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS = 2
+} tarven_rename_replace;
 
 /* Kinds reported by `stat_kind` and `list_dir`. */
 typedef enum tarven_entry_kind {
@@ -136,8 +155,9 @@ typedef struct tarven_fs_service {
                          uint64_t* out_size);
     /* Moves a file or folder. With `replace` 0 an existing target (even a
      * dangling symbolic link) is never overwritten and gives
-     * TARVEN_SERVICE_EXISTS; otherwise it is replaced. A successful rename
-     * is made durable: the target's folder is synced. */
+     * TARVEN_SERVICE_EXISTS; otherwise it is replaced, as
+     * `tarven_rename_replace` says. A successful rename is made durable: the
+     * target's folder is synced. */
     int32_t (*rename)(void* user, const char* from, size_t from_length, const char* to,
                       size_t to_length, int32_t replace);
     /* Deletes a file or a symbolic link; a missing path is success. */

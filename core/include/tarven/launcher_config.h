@@ -51,6 +51,15 @@ extern "C" {
 TARVEN_API int tarven_config_from_file(const char* file_bytes, uint64_t file_bytes_length,
                                        tarven_buffer* out_state_json, tarven_error* error);
 
+/* Whether reading a file's bytes takes its members: `*out_holds_object`
+ * becomes 1 when they are UTF-8 JSON whose top level is an object, and 0
+ * when reading falls back to the defaults as a whole (empty, not UTF-8, not
+ * JSON, a top level that is no object). A host asks before it writes over a
+ * file, so that it can keep bytes that reading could not use.
+ * Refusal: "file_bytes and out_holds_object are required". */
+TARVEN_API int tarven_config_file_holds_object(const char* file_bytes, uint64_t file_bytes_length,
+                                               int32_t* out_holds_object, tarven_error* error);
+
 /* The file text of a state JSON.
  * Refusals: "state_json and out_text are required"; TARVEN_E_ENCODING "the
  * settings hold a lone UTF-16 surrogate and cannot be written as UTF-8". */

@@ -27,7 +27,7 @@
  * user id. Run as root (real uid 0) the optimiser lists and acts on nothing.
  * Protected processes are never paused, focused or demoted: pid 1, this
  * program, processes with an unknown executable, system paths, and desktop
- * and system services by name.
+ * and system services and display servers (X, Wayland compositors) by name.
  */
 #ifndef TARVEN_OPTIMISER_H
 #define TARVEN_OPTIMISER_H
@@ -44,6 +44,13 @@ extern "C" {
  * user, and remembers it as paused (once, however often it is paused).
  * TARVEN_E_INVALID_ARGUMENT "out_result is required". */
 TARVEN_API int tarven_sys_pause_process(int64_t pid, int32_t* out_result, tarven_error* error);
+
+/* As tarven_sys_pause_process, but only while `pid` still names the process
+ * that a process report showed with "start" `start_time`: a pid that another
+ * program has taken since is not paused (result 3).
+ * TARVEN_E_INVALID_ARGUMENT "out_result is required". */
+TARVEN_API int tarven_sys_pause_started_process(int64_t pid, uint64_t start_time, int32_t* out_result,
+                                                tarven_error* error);
 
 /* Sends SIGCONT to `pid` when this program paused it; the pid is forgotten in
  * every case. A process stopped by someone else is left stopped (result 3).
@@ -66,14 +73,40 @@ TARVEN_API int tarven_sys_focus_process(int64_t pid, int32_t* out_result, tarven
 TARVEN_API int tarven_sys_control_level(int32_t* out_result, tarven_error* error);
 
 /* Resumes every process this program paused and ends the focus mode. Meant
- * for the host's quit; harmless when there is nothing to undo. */
+ * for the host's quit; harmless when there is nothing to undo. Ending the
+ * focus also gives the normal class back to the batch-class processes that
+ * the slowed ones forked while it was on. */
 TARVEN_API int tarven_sys_resume_all(tarven_error* error);
 
+/* From now on, while this program has a process paused or slowed, it keeps a
+ * journal of them (pid and start time each) in `folder`, in a file of its
+ * own named "optimiser-<pid>-<start time>.journal", readable by the user
+ * alone; the journal is written before a process is stopped or slowed, and
+ * removed once nothing is left to undo. A later run hands the journals it
+ * finds there to tarven_sys_restore_control_journal.
+ * TARVEN_E_INVALID_ARGUMENT "folder is required"; TARVEN_E_IO when `folder`
+ * is not a folder of the real user (nothing is kept then). */
+TARVEN_API int tarven_sys_keep_control_journal(const char* folder, tarven_error* error);
+
+/* Undoes what the journal `text` (`length` bytes) of an earlier run lists:
+ * the processes still stopped are resumed, and the threads it slowed, and
+ * those of the children they forked during the focus, get the normal class
+ * back; each only while its pid still has the recorded start time, and
+ * nothing from another boot. *out_result: 0 done (the journal can go), 3 the
+ * run that wrote it is still running (nothing was touched; its journal is
+ * still in use).
+ * TARVEN_E_INVALID_ARGUMENT "out_result is required" or "text is required". */
+TARVEN_API int tarven_sys_restore_control_journal(const char* text, size_t length, int32_t* out_result,
+                                                  tarven_error* error);
+
 /* The process report, compact JSON in this member order:
- *   {"processes":[{"pid":N,"name":"...","path":"...","rss":N|null,"app":"..."},...],
+ *   {"processes":[{"pid":N,"name":"...","path":"...","rss":N|null,"app":"...",
+ *                  "start":N|null},...],
  *    "front":null,"focus":N|null,"paused":[N,...]}
  * "processes" holds the user's unprotected processes in /proc order; "rss" is
- * resident bytes; "app" the application key; "front" is always null; "focus"
+ * resident bytes; "app" the application key; "start" the start time that,
+ * with the pid, names the process (for tarven_sys_pause_started_process;
+ * null when unreadable); "front" is always null; "focus"
  * the focused pid; "paused" the paused pids, ascending. Texts are written
  * with \" \\ \t \n \r, printable ASCII as is and every other UTF-16 unit as
  * \u with four lower-case hex digits. Release `out` with tarven_buffer_free.
@@ -85,12 +118,21 @@ TARVEN_API int tarven_sys_process_list_json(tarven_buffer* out, tarven_error* er
  *    "folders":[{"path":"...","bytes":N},...],"old_paths":["...",...]}
  * It walks the cache folder (an absolute XDG_CACHE_HOME, else $HOME/.cache;
  * never "/", the home folder or a folder above it) and /tmp, counting the
- * user's regular files; links are not followed and no Trash is entered. A
+ * user's regular files; links are not followed, and no Trash, neither the
+ * home folder nor the data folder (XDG_DATA_HOME, else ~/.local/share) is
+ * entered from any root, nor a folder 64 levels or more below its root. A
  * file is old when it was neither read nor changed in the last 7 days;
  * "old_files" counts all of them, "old_paths" lists at most 20000. Only roots
- * that could be walked appear in "folders".
+ * that could be walked appear in "folders". Run as root (real uid 0) it walks
+ * nothing: the report has zeros and empty arrays.
  * TARVEN_E_INVALID_ARGUMENT "out is required". */
 TARVEN_API int tarven_sys_scratch_report_json(tarven_buffer* out, tarven_error* error);
+
+/* The same report, with `spared_folder` (the program's own data folder; NULL
+ * for none) passed over like the home folder.
+ * TARVEN_E_INVALID_ARGUMENT "out is required". */
+TARVEN_API int tarven_sys_scratch_report_json_sparing(const char* spared_folder, tarven_buffer* out,
+                                                     tarven_error* error);
 
 /* The memory report from /proc/meminfo, compact JSON:
  *   {"available":N|null,"total":N|null}

@@ -186,6 +186,31 @@ TEST_F(AgentInstall, ASetUpFailureComesAfterJarAndReadme) {
     EXPECT_EQ(after.size(), 4u);  // mods, server.properties, jar, README: no configuration, script or part
 }
 
+// A host that knows only the open modes up to exclusive creation cannot give
+// the configuration its owner-only file: found out before the first change.
+TEST_F(AgentInstall, AHostWithoutOwnerOnlyFilesIsRefusedBeforeAnyChange) {
+    const Files before = {{"mods/", ""},
+                          {"server.jar", "server"},
+                          {"tarven-agent.jar", agenttest::agent_jar("1.2.0")},
+                          {"tarven-agent-README.md", "old readme"},
+                          {"start-with-tarven.sh", posix_start_script("tarven-agent-1.0.0.jar")}};
+    set_folder(before);
+    host_.fs.offer_open_modes_up_to(TARVEN_OPEN_CREATE_NEW);
+    // The folder byte for byte as before, hidden part files and temporaries included.
+    expect_refusal<IoError>([&] { install("1.3.0"); },
+                            "the host's file service cannot create owner-only files (TARVEN_OPEN_CREATE_PRIVATE), "
+                            "which the agent's configuration needs for its token, so nothing was changed");
+
+    // A configuration that is there already is kept, so such a host can install.
+    Files configured = before;
+    configured["tarven-agent.json"] = "{}\n";
+    set_folder(configured);
+    const AgentInstallResult result = install("1.3.0");
+    EXPECT_TRUE(result.config_kept);
+    EXPECT_EQ(result.written, (Names{"start-with-tarven.bat"}));
+    EXPECT_EQ(host_.dir.read("srv/tarven-agent.json"), "{}\n");
+}
+
 // A crash at any file call leaves each agent file absent, whole old or whole
 // new; running the flow again ends where an uninterrupted run ends.
 class AgentInstallCrash : public AgentInstall {

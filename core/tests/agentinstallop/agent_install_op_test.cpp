@@ -232,6 +232,9 @@ TEST_F(AgentInstallOpTest, StageModeSucceeds) {
 
 TEST_F(AgentInstallOpTest, SetUpFailuresByClass) {
     const std::string in_use = "Close the Tarven server window once, then press Update again.";
+    const std::string no_owner_only_files =
+        "the host's file service cannot create owner-only files (TARVEN_OPEN_CREATE_PRIVATE), which the agent's "
+        "configuration needs for its token, so nothing was changed";
     const struct {
         const char* label;
         agenttest::Files folder;
@@ -252,6 +255,9 @@ TEST_F(AgentInstallOpTest, SetUpFailuresByClass) {
         {"random bytes refused", {{"mods/", ""}}, TARVEN_AGENT_MODE_INSTALL,
          [](TestHost& host) { host.random.fail = true; }, 16,
          failure_json("FAILED", "unexpected", "the host's random_bytes failed")},
+        {"no owner-only files", {{"mods/", ""}}, TARVEN_AGENT_MODE_INSTALL,
+         [](TestHost& host) { host.fs.offer_open_modes_up_to(TARVEN_OPEN_CREATE_NEW); }, 9,
+         failure_json("DOWNLOAD", no_owner_only_files, no_owner_only_files)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

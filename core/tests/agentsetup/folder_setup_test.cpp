@@ -95,6 +95,14 @@ TEST_F(FolderSetup, WritesTheConfigurationOwnerOnlyAndBothScripts) {
     struct stat info {};
     ASSERT_EQ(::stat(host_.path("srv/tarven-agent.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
+    // Owner-only from its first byte: the file that becomes it was created so.
+    int config_creations = 0;
+    for (const test::FsCall& call : host_.fs.calls()) {
+        if (call.member != test::FsMember::open || !call.path.ends_with("/.tarven-agent.json.tarven-tmp")) continue;
+        ++config_creations;
+        EXPECT_EQ(call.mode, std::uint32_t{TARVEN_OPEN_CREATE_PRIVATE}) << describe(call);
+    }
+    EXPECT_EQ(config_creations, 1);
     ASSERT_EQ(::stat(host_.path("srv/start-with-tarven.sh").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);  // no execute bit: started with sh
 

@@ -1,6 +1,8 @@
 // Re-targeting our own older start scripts for tarven-agent.jar.
 #include "agentsetup/script_retargeting.hpp"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,56 @@ TEST(ScriptRetargeting, RewritesOnlyOurOwnScriptsAndOnlyWhenAllowed) {
             EXPECT_EQ(host.dir.read("srv/start-with-tarven.sh"), c.sh_after);
         }
         EXPECT_EQ(test::snapshot_of(folder).size(), (c.bat.empty() ? 0u : 1u) + (c.sh.empty() ? 0u : 1u));
+    }
+}
+
+// Someone made our older script executable to start it as ./start-with-tarven.sh:
+// the rewrite keeps that, and a crash at any of its calls leaves the old
+// script or the new one, whole and executable.
+TEST(ScriptRetargeting, AnExecutableScriptStaysExecutableAndWholeAtACrash) {
+    const std::string old_text = posix_start_script("tarven-agent-1.2.jar");
+    const std::string new_text = posix_start_script("tarven-agent.jar");
+    test::TestHost host;
+    host.fs.confine_to(host.dir.path());
+    const std::string folder = host.path("srv");
+    const std::string script = host.path("srv/start-with-tarven.sh");
+    const auto lay_out = [&] {
+        std::filesystem::remove_all(folder);
+        host.dir.write("srv/start-with-tarven.sh", old_text);
+        ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+    };
+    const auto retarget = [&] { retarget_start_scripts(Fs(host.context()), folder, true); };
+    const auto mode_of_script = [&] {
+        struct stat info {};
+        return ::stat(script.c_str(), &info) == 0 ? info.st_mode & 07777 : 0u;
+    };
+    // The temporary is created 0644 under this mask; only the rename can give it 0755.
+    const struct Umask022 {
+        mode_t old = ::umask(022);
+        ~Umask022() { ::umask(old); }
+    } umask_022;
+
+    lay_out();
+    host.fs.reset_log();
+    retarget();
+    const int calls = host.fs.call_count();
+    EXPECT_EQ(host.dir.read("srv/start-with-tarven.sh"), new_text);
+    EXPECT_EQ(mode_of_script(), 0755u);
+    ASSERT_GT(calls, 5);
+
+    for (int k = 1; k <= calls; ++k) {
+        SCOPED_TRACE("crash at call " + std::to_string(k) + " of " + std::to_string(calls));
+        lay_out();
+        host.fs.reset_log();
+        host.fs.crash_at(k);
+        ASSERT_TRUE(test::run_in_child(retarget).crashed);
+        host.fs.clear_faults();
+        const std::string text = host.dir.read("srv/start-with-tarven.sh");
+        EXPECT_TRUE(text == old_text || text == new_text) << text;
+        EXPECT_EQ(mode_of_script(), 0755u);
+        retarget();
+        EXPECT_EQ(host.dir.read("srv/start-with-tarven.sh"), new_text);
+        EXPECT_EQ(mode_of_script(), 0755u);
     }
 }
 

@@ -16,6 +16,12 @@ namespace {
 using modstest::run_capturing;
 using modstest::shell_quote;
 
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 std::string sha256sum(const test::TempDir& dir, std::string_view bytes) {
     const std::string path = dir.write("digest-input", bytes);
     return run_capturing("sha256sum " + shell_quote(path)).substr(0, 64);
@@ -74,6 +80,17 @@ TEST(StartScriptText, RecognisesOnlyOurOwnScriptsForAnAgentJar) {
         {"CRLF in place of LF", "#!/bin/sh\r\ncd \"$(dirname \"$0\")\" || exit 1\r\nexec java -jar tarven-agent.jar "
                                 "--config tarven-agent.json\r\n", false, false},
         {"empty", "", false, false},
+        // Markers over and over: every one must be tried, the text still read once.
+        {"windows, markers without an end", repeated("%~dp0tarven-agent", 1000), true, false},
+        {"posix, markers without an end", repeated("exec java -jar tarven-agent", 1000), false, false},
+        {"windows, markers after a java line", "java -jar server.jar " + repeated("%~dp0tarven-agent", 1000) + "\r\n",
+         true, false},
+        {"windows, markers inside the jar name",
+         windows_start_script(repeated("tarven-agent%~dp0", 100) + "tarven-agent.jar"), true, true},
+        {"posix, markers inside the jar name",
+         posix_start_script(repeated("tarven-agentexec java -jar ", 100) + "tarven-agent.jar"), false, false},
+        {"windows, a line end before the first name's quote, then ours",
+         "%~dp0tarven-agent-x.jar\r\n" + windows_start_script("tarven-agent-2.jar"), true, false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_generated_start_script(c.text, c.windows), c.expected) << c.label;
 }

@@ -125,6 +125,16 @@ TEST(ContentChecks, EveryListedJarMustBeInThePackageExactlyAsPublished) {
     }
 }
 
+// "staging/mods/..\..\outside.jar" joined is the jar beside the staging
+// folder, which is no file of the package.
+TEST(ContentChecks, PackageFilesAreListedWithoutLeavingTheFolderThroughBackslashes) {
+    Staging staging;
+    put(staging.host, "outside.jar", "lib-2.0.jar");
+    staging.host.dir.write("staging/mods/..\\..\\outside.jar", "odd");
+    EXPECT_THAT(list_package_files(Fs(staging.host.context()), staging.folder + "/mods", "mods"),
+                ::testing::ElementsAre("mods/lib.jar", "mods/plumet-1.3.jar"));
+}
+
 TEST(ContentChecks, TheJarListMayNotClaimAnotherProductOrBundleAnOwnId) {
     BrandInfo brand = brandtest::plumet_brand();
     const ModIdList own = {"plumet-core", "plumet"};

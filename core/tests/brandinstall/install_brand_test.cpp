@@ -125,6 +125,26 @@ TEST(InstallBrand, UpdateWritesTheJournalOfItsCommitAndReplacesTheOldJars) {
                                                             {"player.jar", jar("other.jar")}}));
 }
 
+// "mods/..\..\plumet-1.2.jar" joined leads two folders up: the jar there is
+// no installed copy, and replacing it would delete a file outside the folder.
+TEST(InstallBrand, AJarOutsideTheModsFolderIsNeverReplacedThroughANameWithBackslashes) {
+    InstallBench bench;
+    put(bench.host, "plumet-1.2.jar", "plumet-1.2.jar");
+    put(bench.host, "lib.jar", "lib-1.0.jar");
+    put(bench.host, "mc/mods/..\\..\\plumet-1.2.jar", "plumet-1.2.jar");
+    put(bench.host, "mc/mods/..\\..\\lib.jar", "lib-1.0.jar");
+
+    const BrandInstallResult result = bench.install(brandtest::plumet_brand());
+
+    EXPECT_TRUE(result.removed.empty());
+    EXPECT_EQ(bench.host.dir.read("plumet-1.2.jar"), fixture("plumet-1.2.jar").bytes);
+    EXPECT_EQ(bench.host.dir.read("lib.jar"), fixture("lib-1.0.jar").bytes);
+    EXPECT_EQ(snapshot_of(bench.mods), (brandtest::Snapshot{{"..\\..\\lib.jar", jar("lib-1.0.jar")},
+                                                            {"..\\..\\plumet-1.2.jar", jar("plumet-1.2.jar")},
+                                                            {"lib.jar", jar("lib-2.0.jar")},
+                                                            {"plumet-1.3.jar", jar("plumet-1.3.jar")}}));
+}
+
 TEST(InstallBrand, SingleJarBrandCopiesItsPackageWithoutReadingItAsAZip) {
     InstallBench bench("merrin-1.3.jar");
     put(bench.host, "mc/mods/Merrin-old.JAR", "merrin-1.2.jar");

@@ -194,6 +194,16 @@ TEST_F(PackRootTest, AModsFolderCountsOnlyWhenItsParentsModsEntryLeadsToIt) {
     EXPECT_EQ(refusal_of([&] { resolve_pack_root(fs(), upper + "/Mods"); }), loose_jars);
 }
 
+// "mc/mods/..\..\x.jar" joined is the jar beside mc, which is not in the
+// mods folder.
+TEST_F(PackRootTest, AJarIsLookedForOnlyInsideTheFolder) {
+    const std::string mods = folder("mc/mods");
+    file("x.jar");
+    file("mc/mods/..\\..\\x.jar");
+    EXPECT_FALSE(folder_has_jar(fs(), mods));
+    EXPECT_EQ(refusal_of([&] { resolve_pack_root(fs(), mods); }), no_jars_in(mods));
+}
+
 TEST_F(PackRootTest, AnUnlistableModsFolderCountsAsEmpty) {
     const std::string mc = folder("mc");
     file("mc/mods/a.jar");

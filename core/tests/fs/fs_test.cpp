@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::inst {
@@ -351,6 +352,23 @@ TEST_F(FsTest, RemoveAllTakesLinksAsThemselves) {
     host.fs.reset_log();
     fs().remove_all(host.path("tree"));
     EXPECT_TRUE(host.fs.mutating_calls().empty());
+}
+
+// On Linux "..\victim.txt" is one name, but joined it reads "tree/../victim.txt".
+// Such an entry is passed over, so the folder holding it stays, and nothing
+// outside the tree is reached.
+TEST_F(FsTest, RemoveAllNeverLeavesTheTreeThroughANameWithBackslashes) {
+    host.dir.write("victim.txt", "outside");
+    host.dir.write("tree/..\\victim.txt", "odd");
+    host.dir.write("tree/plain.txt", "");
+    host.dir.write("tree/sub/..\\..\\victim.txt", "odd below");
+    EXPECT_THROW(fs().remove_all(host.path("tree")), IoError);
+    const test::FolderSnapshot expected = {{"tree", "folder"},
+                                           {"tree/..\\victim.txt", "file:odd"},
+                                           {"tree/sub", "folder"},
+                                           {"tree/sub/..\\..\\victim.txt", "file:odd below"},
+                                           {"victim.txt", "file:outside"}};
+    EXPECT_EQ(test::snapshot_of(host.dir.path()), expected);
 }
 
 }  // namespace

@@ -121,4 +121,16 @@ TEST_F(FaultInjection, AnswersAChosenFreeSpace) {
     EXPECT_NE(bytes, 1234u);
 }
 
+TEST_F(FaultInjection, OffersOnlyTheOpenModesUpToTheChosenOne) {
+    injector.offer_open_modes_up_to(TARVEN_OPEN_CREATE_NEW);
+    void* handle = nullptr;
+    EXPECT_EQ(fs.open(dir / "secret", TARVEN_OPEN_CREATE_PRIVATE, &handle), TARVEN_SERVICE_IO_ERROR);
+    EXPECT_FALSE(dir.exists("secret"));
+    ASSERT_EQ(fs.open(dir / "new", TARVEN_OPEN_CREATE_NEW, &handle), 0);
+    EXPECT_EQ(fs.close(handle), 0);
+    injector.clear_faults();
+    ASSERT_EQ(fs.open(dir / "secret", TARVEN_OPEN_CREATE_PRIVATE, &handle), 0);
+    EXPECT_EQ(fs.close(handle), 0);
+}
+
 }  // namespace

@@ -48,6 +48,46 @@ TEST_F(LinuxFsPaths, RenameWithReplace) {
     EXPECT_EQ(fs.rename(dir / "missing", dir / "z", false), 1);
 }
 
+TEST_F(LinuxFsPaths, RenameCanKeepThePermissionBitsOfTheReplacedFile) {
+    const struct {
+        const char* label;
+        std::int32_t replace;
+        mode_t target_mode;  // 0: no target; a link to a file of this mode for `link`
+        bool link;
+        mode_t expected;
+    } cases[] = {
+        {"executable script", TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS, 0755, false, 0755},
+        {"owner-only script", TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS, 0700, false, 0700},
+        {"no target", TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS, 0, false, 0640},
+        {"a link is not looked through", TARVEN_RENAME_REPLACE_KEEPING_PERMISSIONS, 0755, true, 0640},
+        {"plain replace", TARVEN_RENAME_REPLACE, 0755, false, 0640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(dir / "case");
+        const std::string from = dir.write("case/new", "new text");
+        ASSERT_EQ(::chmod(from.c_str(), 0640), 0);
+        const std::string to = dir / "case/script";
+        if (c.target_mode != 0) {
+            const std::string file = dir.write(c.link ? "case/elsewhere" : "case/script", "old text");
+            ASSERT_EQ(::chmod(file.c_str(), c.target_mode), 0);
+            if (c.link) {
+                ASSERT_EQ(::symlink(file.c_str(), to.c_str()), 0);
+            }
+        }
+        ASSERT_EQ(fs.rename(from, to, c.replace), 0);
+        struct stat info {};
+        ASSERT_EQ(::lstat(to.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, c.expected);
+        EXPECT_EQ(dir.read("case/script"), "new text");
+        EXPECT_FALSE(dir.exists("case/new"));
+        if (c.link) {
+            EXPECT_EQ(dir.read("case/elsewhere"), "old text");
+        }
+    }
+}
+
 TEST_F(LinuxFsPaths, RenameMovesFoldersAndWorksWithRelativeTargets) {
     dir.write("folder/inside", "x");
     EXPECT_EQ(fs.rename(dir / "folder", dir / "moved", false), 0);

@@ -301,6 +301,22 @@ TEST(RecoverInterruptedCommits, ActsOnlyOnTheInstallersOwnFilesInsideTheModsFold
     EXPECT_EQ(host.log.lines.front().text, first);
 }
 
+// "mods/.tarven-x\..\..\victim.jar.old" joined passes through the player's
+// folder .tarven-x and leaves the mods folder: what lies there is neither a
+// stray work file nor a journal of this folder, and stays.
+TEST(RecoverInterruptedCommits, NamesWithBackslashesNeverLeadOutOfTheModsFolder) {
+    for (const char* name : {"victim.jar.old", "victim.jar.part", "victim.tarven-tmp", "victim.journal"}) {
+        SCOPED_TRACE(name);
+        test::TestHost host;
+        host.dir.write(name, "outside the mods folder");
+        host.dir.write("mods/.tarven-x/note", "a folder of the player's");
+        host.dir.write("mods/.tarven-x\\..\\..\\" + std::string(name), "odd");
+        const test::FolderSnapshot before = test::snapshot_of(host.dir.path());
+        EXPECT_FALSE(recover_interrupted_commits(Fs(host.context()), host.path("mods")));
+        EXPECT_EQ(test::snapshot_of(host.dir.path()), before);
+    }
+}
+
 TEST(RecoverInterruptedCommits, AJournalAboveTheCapStopsRecoveryAndChangesNothing) {
     test::TestHost host;
     const std::string mods = host.path("mods");

@@ -88,8 +88,9 @@ TEST(InstallEntryRules, TheContextIsCheckedBeforeAnythingElse) {
         for (const auto& c : contexts) {
             for (const bool bare : {false, true}) {
                 SCOPED_TRACE(testing::Message() << entry_name << ", " << c.name << (bare ? ", bare" : ""));
-                const Answer answer = call([&](tarven_buffer* out, tarven_error* error) {
-                    return entry(c.ctx, bare, out, error);
+                // Named in the capture: clang 14 cannot capture a structured binding.
+                const Answer answer = call([&, &run_entry = entry](tarven_buffer* out, tarven_error* error) {
+                    return run_entry(c.ctx, bare, out, error);
                 });
                 EXPECT_EQ(answer.status, c.status);
                 EXPECT_EQ(answer.message, c.message);

@@ -9,7 +9,16 @@
 
 namespace tarven::test {
 
+// gcc names an AddressSanitizer build with a macro, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TARVEN_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVEN_TEST_ASAN 1
+#endif
+#endif
+
+#if defined(TARVEN_TEST_ASAN)
 inline constexpr std::size_t kSmallWorkerStack = 8 * 1024 * 1024;  // ASan's frames are far larger
 #else
 inline constexpr std::size_t kSmallWorkerStack = 256 * 1024;

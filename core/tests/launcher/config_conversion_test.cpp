@@ -193,6 +193,38 @@ TEST(ConfigConversion, LoneSurrogatesCannotBeWritten) {
               with_member(defaults_state(), "agent_folder", R"("\ud800")"));
 }
 
+// The host asks this before writing over a file: it must agree with reading,
+// which takes members only from a UTF-8 object.
+TEST(ConfigConversion, HoldsObjectAgreesWithReading) {
+    const struct {
+        std::string_view bytes;
+        int holds;
+    } cases[] = {
+        {"{}", 1},
+        {" {\"language\":\"de\"}\n", 1},
+        {"{\"auto_update\":\"yes\"}", 1},
+        {"", 0},
+        {"  \n", 0},
+        {"\xEF\xBB\xBF{\"language\":\"de\"}", 0},  // a byte-order mark
+        {"{\"language\":\"de\",}", 0},             // a trailing comma
+        {"{\"language\":\"d\xC3\"}", 0},            // malformed UTF-8
+        {"[{}]", 0},
+        {"{} {}", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bytes));
+        int32_t holds = -1;
+        EXPECT_EQ(tarven_config_file_holds_object(c.bytes.data(), c.bytes.size(), &holds, nullptr), TARVEN_OK);
+        EXPECT_EQ(holds, c.holds);
+        if (holds == 0) {
+            EXPECT_EQ(from_file(c.bytes).text, defaults_state());
+        }
+    }
+    int32_t holds = -1;
+    EXPECT_EQ(tarven_config_file_holds_object(nullptr, 0, &holds, nullptr), TARVEN_OK);
+    EXPECT_EQ(holds, 0);
+}
+
 TEST(ConfigConversion, Refusals) {
     tarven_error error;
     tarven_error_init(&error);
@@ -203,6 +235,10 @@ TEST(ConfigConversion, Refusals) {
     EXPECT_EQ(tarven_config_to_file(nullptr, 2, &out, &error), TARVEN_E_INVALID_ARGUMENT);
     EXPECT_STREQ(error.message, "state_json and out_text are required");
     EXPECT_EQ(tarven_config_to_file("{}", 2, nullptr, &error), TARVEN_E_INVALID_ARGUMENT);
+    int32_t holds = 0;
+    EXPECT_EQ(tarven_config_file_holds_object(nullptr, 2, &holds, &error), TARVEN_E_INVALID_ARGUMENT);
+    EXPECT_STREQ(error.message, "file_bytes and out_holds_object are required");
+    EXPECT_EQ(tarven_config_file_holds_object("{}", 2, nullptr, &error), TARVEN_E_INVALID_ARGUMENT);
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ TEST_F(ModsScanTest, OnlyReads) {
     EXPECT_TRUE(host.fs.mutating_calls().empty()) << host.fs.describe_log();
 }
 
+// A jar literally named "..\..\plumet.jar" would be joined into
+// "mc/mods/../../plumet.jar": the scan must neither read nor report what lies
+// there, since its callers move and delete the jars it reports.
+TEST_F(ModsScanTest, NamesWithBackslashesArePassedOver) {
+    const std::vector<ModJar> plain = scan_mod_jars(fs(), mods);
+    modstest::PythonJars jars(host.dir.path());
+    jars.add(host.path("plumet.jar"), {{"fabric.mod.json", metadata("plumet", "9.0")}});
+    jars.add(mods + "/..\\..\\plumet.jar", {{"fabric.mod.json", metadata("plumet", "9.1")}});
+    jars.build();
+    host.fs.reset_log();
+
+    EXPECT_EQ(scan_mod_jars(fs(), mods), plain);
+    for (const test::FsCall& call : host.fs.calls()) {
+        EXPECT_EQ(call.path.find("/.."), std::string::npos) << host.fs.describe_log();
+    }
+}
+
 TEST(ModsFolderOf, JoinsWithTheGameFoldersSeparator) {
     EXPECT_EQ(mods_folder_of("/home/p/.minecraft"), "/home/p/.minecraft/mods");
     EXPECT_EQ(mods_folder_of("C:\\Games\\mc\\"), "C:\\Games\\mc\\mods");

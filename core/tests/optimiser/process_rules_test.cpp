@@ -41,6 +41,19 @@ TEST(ProcessRules, ProtectedProcesses) {
         {600, "finder", "/home/u/f", true},
         {600, "finder2", "/home/u/f", false},
         {600, "pipewire.exe", "/home/u/p", true},
+        // Wayland compositors: pausing one freezes the desktop.
+        {600, "sway", "/usr/bin/sway", true},
+        {600, "Hyprland", "/usr/bin/Hyprland", true},
+        {600, "kwin_wayland", "/usr/bin/kwin_wayland", true},
+        {600, "kwin_wayland_wr", "/usr/bin/kwin_wayland_wrapper", true},
+        {600, "mutter", "/usr/bin/mutter", true},
+        {600, "weston", "/usr/bin/weston", true},
+        {600, "labwc", "/usr/bin/labwc", true},
+        {600, "river", "/usr/bin/river", true},
+        {600, "wayfire", "/usr/bin/wayfire", true},
+        {600, "niri", "/usr/bin/niri", true},
+        {600, "Xwayland", "/usr/bin/Xwayland", true},
+        {600, "swaybg", "/usr/bin/swaybg", false},
     };
     for (const ProtectedCase& c : cases) {
         EXPECT_EQ(tarven::is_protected_process(c.pid, own, c.name, c.path), c.expected)

@@ -12,12 +12,14 @@ namespace {
 using tarven::ProcessInfo;
 
 TEST(Reports, ProcessReportLeavesProtectedOutAndEscapesTexts) {
-    ProcessInfo quoted{42, "q\"b\\s\t\xC3\xA9", "/tmp/x", std::nullopt, "x", false, 1};
+    ProcessInfo quoted{42, "q\"b\\s\t\xC3\xA9", "/tmp/x", std::nullopt, "x", false, 18446744073709551615ULL};
     ProcessInfo hidden{7, "init", "/sbin/init", 4096, "init", true, 1};
     ProcessInfo plain{43, "", "/p", 4096, "", false, std::nullopt};
     EXPECT_EQ(tarven::process_report_json({quoted, hidden, plain}, std::nullopt, 43, {5, 42}),
-              R"({"processes":[{"pid":42,"name":"q\"b\\s\t\u00e9","path":"/tmp/x","rss":null,"app":"x"},)"
-              R"({"pid":43,"name":"","path":"/p","rss":4096,"app":""}],"front":null,"focus":43,"paused":[5,42]})");
+              R"({"processes":[{"pid":42,"name":"q\"b\\s\t\u00e9","path":"/tmp/x","rss":null,"app":"x",)"
+              R"("start":18446744073709551615},)"
+              R"({"pid":43,"name":"","path":"/p","rss":4096,"app":"","start":null}],"front":null,"focus":43,)"
+              R"("paused":[5,42]})");
     EXPECT_EQ(tarven::process_report_json({hidden}, std::nullopt, std::nullopt, {}),
               R"({"processes":[],"front":null,"focus":null,"paused":[]})");
 }

@@ -96,14 +96,17 @@ TEST(SandboxList, ReportKeepsItsMemberOrder) {
         "d = json.load(open(sys.argv[1]), object_pairs_hook=list)\n"
         "print(\",\".join(k for k, _ in d))\n"
         "for p in dict(d)[\"processes\"]:\n"
-        "    print(\",\".join(k for k, _ in p), dict(p)[\"pid\"])\n";
+        "    q = dict(p)\n"
+        "    stat = open(\"/proc/%d/stat\" % q[\"pid\"]).read().rsplit(\")\", 1)[1].split()\n"
+        "    print(\",\".join(k for k, _ in p), q[\"start\"] == int(stat[19]), q[\"pid\"])\n";
     std::istringstream lines(run_python(script, file));
     std::string line;
     std::getline(lines, line);
     EXPECT_EQ(line, "processes,front,focus,paused") << report;
     std::set<pid_t> reported;
     while (std::getline(lines, line)) {
-        const std::string members = "pid,name,path,rss,app ";
+        // The start time is the kernel's, as Python reads it.
+        const std::string members = "pid,name,path,rss,app,start True ";
         ASSERT_TRUE(line.starts_with(members)) << line;
         reported.insert(std::stoi(line.substr(members.size())));
     }

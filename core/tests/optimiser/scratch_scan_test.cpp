@@ -1,7 +1,9 @@
 // The scratch-file walk on trees aged with utimensat, held against GNU find,
 // and the choice of roots from the environment.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,8 +12,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
+
+#include <tarven/tarven.h>
 
 #include "optimiser/scratch_scan.hpp"
 #include "support/temp_dir.hpp"
@@ -165,6 +171,120 @@ TEST(ScratchScan, RootsThatCannotBeWalkedCountNothing) {
     EXPECT_EQ(scan.old_files, 0U);
     EXPECT_TRUE(scan.folders.empty());
     EXPECT_TRUE(scan.old_paths.empty());
+}
+
+// A chain of folders "d/d/d/..." deeper than a process may hold descriptors
+// for, with an old file "f" at some levels. Removed deepest first: a
+// recursive removal would run out of descriptors itself.
+class FolderChain {
+public:
+    FolderChain(std::string root, int levels, std::initializer_list<int> file_levels)
+        : root_(std::move(root)), levels_(levels) {
+        for (int level = 0; level <= levels; ++level) ::mkdir(folder(level).c_str(), 0700);
+        const std::int64_t old = std::time(nullptr) - 30 * day;
+        for (const int level : file_levels) {
+            std::ofstream(file(level)) << level;
+            set_times(file(level), old, old);
+            files_.push_back(level);
+        }
+    }
+    ~FolderChain() {
+        for (const int level : files_) ::unlink(file(level).c_str());
+        for (int level = levels_; level >= 0; --level) ::rmdir(folder(level).c_str());
+    }
+    std::string folder(int level) const {
+        std::string path = root_;
+        for (int i = 0; i < level; ++i) path += "/d";
+        return path;
+    }
+    std::string file(int level) const { return folder(level) + "/f"; }
+
+private:
+    std::string root_;
+    int levels_;
+    std::vector<int> files_;
+};
+
+// The old paths a walk of `root` lists in a child process that may open
+// `free_descriptors` more descriptors at most.
+std::set<std::string> old_paths_with_descriptors(const std::string& root, int free_descriptors) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe_ends[1], 3);
+        ::close_range(4, ~0U, 0);
+        const rlimit limit{static_cast<rlim_t>(4 + free_descriptors), static_cast<rlim_t>(4 + free_descriptors)};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        std::string text;
+        for (const std::string& path : tarven::scan_old_files({root}, std::time(nullptr), 7, 100).old_paths) {
+            text += path + "\n";
+        }
+        const bool written = ::write(3, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0;) text.append(chunk, got);
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::set<std::string> paths;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) paths.insert(line);
+    return paths;
+}
+
+TEST(ScratchScan, PassesOverFoldersDeeperThanItsDescriptorBound) {
+    TempDir dir;
+    constexpr int deepest = static_cast<int>(tarven::scratch_max_open_folders) - 1;
+    const FolderChain chain(dir / "chain", 1100, {1, deepest, deepest + 1, 1000});
+    const std::set<std::string> expected = {chain.file(1), chain.file(deepest)};
+
+    const auto scan = tarven::scan_old_files({dir / "chain"}, std::time(nullptr), 7, 100);
+    EXPECT_EQ(std::set<std::string>(scan.old_paths.begin(), scan.old_paths.end()), expected);
+    EXPECT_EQ(scan.old_files, 2U);
+    // With no more descriptors free than the bound, nothing within it is lost.
+    EXPECT_EQ(old_paths_with_descriptors(dir / "chain", static_cast<int>(tarven::scratch_max_open_folders)),
+              expected);
+}
+
+TEST(ScratchScan, NeverEntersTheHomeTheDataOrASparedFolder) {
+    Environment environment({"XDG_DATA_HOME", "HOME"});
+    TempDir dir;
+    const std::string root = dir / "tmp";
+    const std::int64_t now = std::time(nullptr);
+    const std::int64_t old = now - 30 * day;
+    for (const char* relative : {"tmp/guest/Documents/report.odt", "tmp/guest/.tarven/launcher-config.json",
+                                 "tmp/xdg-data/app/state", "tmp/program-data/settings.json", "tmp/scratch/old.bin"}) {
+        file_of(dir, relative, 10, old, old);
+    }
+    // HOME through a link still names the folder it leads to.
+    std::filesystem::create_directory_symlink(root + "/guest", dir / "home-link");
+    ::setenv("HOME", (dir / "home-link").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root + "/xdg-data").c_str(), 1);
+
+    const auto scan = tarven::scan_old_files({root}, now, 7, 100, {root + "/program-data"});
+    EXPECT_EQ(scan.old_paths, std::vector<std::string>{root + "/scratch/old.bin"});
+    EXPECT_EQ(scan.bytes, 10U);
+    // A root that is one of them is not walked at all.
+    EXPECT_TRUE(tarven::scan_old_files({root + "/guest"}, now, 7, 100).folders.empty());
+}
+
+TEST(ScratchScan, AsRootTheReportScansNothing) {
+    if (::getuid() != 0) GTEST_SKIP() << "only root sees every file as its own";
+    Environment environment({"XDG_CACHE_HOME"});
+    TempDir dir;
+    const std::int64_t old = std::time(nullptr) - 30 * day;
+    file_of(dir, "old.bin", 10, old, old);
+    ::setenv("XDG_CACHE_HOME", dir.path().c_str(), 1);
+    tarven_buffer out{nullptr, 0};
+    ASSERT_EQ(tarven_sys_scratch_report_json(&out, nullptr), TARVEN_OK);
+    EXPECT_EQ(std::string(out.data, out.length),
+              R"({"bytes":0,"old_bytes":0,"old_files":0,"folders":[],"old_paths":[]})");
+    tarven_buffer_free(&out);
 }
 
 struct RootsCase {

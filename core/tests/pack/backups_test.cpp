@@ -237,5 +237,53 @@ TEST_F(BackupsTest, AFailedBackupKeepsWhatWasCopiedAndDoesNotPrune) {
     EXPECT_EQ(backup_names(), (std::vector<std::string>{"0-A", "0-B", "1-C"}));
 }
 
+// On Linux "..\x" is one name, which a join reads as "../x". The three
+// tests below plant such names where backups list folders: nothing outside is
+// read, written or removed, and the odd file itself stays where it is.
+
+TEST_F(BackupsTest, ABackupCopiesNothingThroughANameWithBackslashes) {
+    const std::string deep_root = host.path("a/b/mc");
+    host.dir.write("a/victim.txt", "outside");
+    host.dir.write("a/b/mc/victim.txt", "the player's");
+    host.dir.write("a/b/mc/mods/x.jar", "X");
+    // From mods/../../../victim.txt (a/victim.txt) to <backup>/mods/../../../victim.txt (a/b/mc/victim.txt).
+    host.dir.write("a/b/mc/mods/..\\..\\..\\victim.txt", "odd");
+    packtest::Snapshot before = snapshot_of(host.dir.path());
+
+    const std::string backup = make_backup(fs, deep_root, "1.0", "L", {}, 3);
+
+    EXPECT_EQ(snapshot_of(backup), (packtest::Snapshot{{"mods", "folder"}, {"mods/x.jar", "file:X"}}));
+    packtest::Snapshot after = snapshot_of(host.dir.path());
+    std::erase_if(after, [](const auto& entry) { return entry.first.starts_with("a/b/mc/pravine-backups"); });
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(BackupsTest, PruningRemovesNothingThroughANameWithBackslashes) {
+    host.dir.write("mc/mods/a.jar", "A");
+    for (const std::string name : {"1.0-a", "1.0-b", "1.0-c"}) host.dir.write("mc/pravine-backups/" + name + "/x", "");
+    // Joined it is mc/mods, a folder, and it ranks oldest.
+    host.dir.write("mc/pravine-backups/..\\mods", "odd");
+    const packtest::Snapshot before = snapshot_of(host.dir.path());
+    prune_backups(fs, root, 3);
+    EXPECT_EQ(snapshot_of(host.dir.path()), before);
+}
+
+TEST_F(BackupsTest, RestoreCopiesNothingThroughANameWithBackslashes) {
+    const std::string deep_root = host.path("a/b/mc");
+    const std::string backup = host.path("a/b/mc/pravine-backups/1.0-L");
+    host.dir.write("a/victim.txt", "outside");
+    host.dir.write("a/b/mc/victim.txt", "the player's");
+    host.dir.write("a/b/mc/pravine-backups/1.0-L/mods/x.jar", "X");
+    // From <backup>/../../victim.txt (a/b/mc/victim.txt) to a/b/mc/../../victim.txt (a/victim.txt).
+    host.dir.write("a/b/mc/pravine-backups/1.0-L/..\\..\\victim.txt", "odd");
+    packtest::Snapshot expected = snapshot_of(host.dir.path());
+    expected["a/b/mc/mods"] = "folder";
+    expected["a/b/mc/mods/x.jar"] = "file:X";
+
+    restore_backup(fs, backup, deep_root);
+
+    EXPECT_EQ(snapshot_of(host.dir.path()), expected);
+}
+
 }  // namespace
 }  // namespace tarven::inst

@@ -126,6 +126,23 @@ TEST_F(PackUpdateTest, AppliesTheNewPackEndToEnd) {
     }
 }
 
+// On Linux "..\..\victim.txt" is one name, which a join reads as two folders
+// up: neither the backup of the module folder nor its restore may read or
+// write there, and the player's file stays in the mods folder throughout.
+TEST_F(PackUpdateTest, APlayersFileNamedWithBackslashesStaysAndLeadsNowhere) {
+    packtest::lay_out_installed_pack(host);
+    host.dir.write("victim.txt", "outside");
+    host.dir.write("mc/mods/..\\..\\victim.txt", "the player's odd file");
+
+    const PackUpdateResult result = update("pack-2.0");
+    EXPECT_EQ(host.dir.read("mc/mods/..\\..\\victim.txt"), "the player's odd file");
+    restore_backup(fs, result.backup_path, root);
+
+    EXPECT_EQ(host.dir.read("mc/mods/..\\..\\victim.txt"), "the player's odd file");
+    EXPECT_EQ(host.dir.read("victim.txt"), "outside");
+    EXPECT_FALSE(host.dir.exists("mc/pravine-backups/victim.txt"));
+}
+
 TEST_F(PackUpdateTest, AWrongDigestChangesNothingAndMakesNoBackup) {
     packtest::lay_out_installed_pack(host);
     const Snapshot before = packtest::snapshot_of(root);

@@ -110,6 +110,19 @@ TEST_F(RetireJarsTest, NothingIsCreatedWithoutJarsOrWithoutAPackRoot) {
     EXPECT_EQ(host.fs.call_count(), 0);
 }
 
+// "mods/..\..\merrin.jar" joined leads to the folder above the pack root:
+// the jar there is not the player's mod and must stay where it is.
+TEST_F(RetireJarsTest, AJarOutsideTheModsFolderIsNeverMovedThroughANameWithBackslashes) {
+    host.dir.write("merrin.jar", packtest::jar_with_mod_id("merrin"));
+    put_jar("..\\..\\merrin.jar", "merrin");
+    put_jar("merrin-1.jar", "merrin");
+    const std::vector<MovedJar> moved = retire_jars(fs, root, manifest, kMarch7, {});
+    EXPECT_EQ(moved, (std::vector<MovedJar>{{"Merrin", host.path("mc/mods/merrin-1.jar"),
+                                             host.path("mc/.tarven-retired/merrin-20250307-000000/merrin-1.jar")}}));
+    EXPECT_EQ(host.dir.read("merrin.jar"), packtest::jar_with_mod_id("merrin"));
+    EXPECT_EQ(host.dir.read("mc/mods/..\\..\\merrin.jar"), packtest::jar_with_mod_id("merrin"));
+}
+
 TEST_F(RetireJarsTest, AFailedMoveCountsTheJarsAlreadyMoved) {
     put_jar("merrin-a.jar", "merrin");
     put_jar("merrin-b.jar", "merrin");

@@ -75,5 +75,37 @@ TEST(ServerCommand, FromScriptsThenTheSingleServerJarThenThePlaceholder) {
     }
 }
 
+// A name that is no plain file name is joined into a path that leaves the
+// folder ("srv/../../secret.sh"); detection must not read what lies there.
+TEST(ServerCommand, NamesThatAreNoPlainFileNamesArePassedOver) {
+    const struct {
+        const char* label;
+        servertest::FolderItems outside;  // below "deep", two levels above the server folder
+        servertest::FolderItems items;
+        ServerCommandGuess expected;
+    } cases[] = {
+        {"a start script",
+         {{"secret.sh", "java -Dpassword=hunter2 -jar outside.jar nogui\n"}},
+         {{"..\\..\\secret.sh", "echo decoy\n"}, {"server.jar", "x"}},
+         {{"java", "-Xmx4G", "-jar", "server.jar", "nogui"},
+          "The command was built from the server jar server.jar (4 GB of memory, nogui).",
+          false}},
+        {"a server jar",
+         {{"er/server.jar", "x"}},
+         {{"fabric-server/", ""}, {"fabric-server\\..\\..\\server.jar", "x"}},
+         {{"java", "-Xmx4G", "-jar", "fabric-server-launch.jar", "nogui"}, kPlaceholderNote, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TestHost host;
+        servertest::build_folder(host.dir, "deep", c.outside);
+        servertest::build_folder(host.dir, "deep/er/srv", c.items);
+        const ServerCommandGuess guess = detect_server_command(Fs(host.context()), host.path("deep/er/srv"));
+        EXPECT_EQ(guess.command, c.expected.command);
+        EXPECT_EQ(guess.guess_note, c.expected.guess_note);
+        EXPECT_EQ(guess.placeholder, c.expected.placeholder);
+    }
+}
+
 }  // namespace
 }  // namespace tarven::inst

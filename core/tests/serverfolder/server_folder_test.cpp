@@ -40,5 +40,18 @@ TEST(ServerFolder, TellsServerFoldersByModsJarsAndJavaScripts) {
     EXPECT_FALSE(is_server_folder(fs, host.path("case2/Server.JAR"))) << "a file is no folder";
 }
 
+// Names that are no plain file names lead outside the folder when joined:
+// what lies there must not make a server folder.
+TEST(ServerFolder, NamesThatAreNoPlainFileNamesArePassedOver) {
+    test::TestHost host;
+    host.dir.write("deep/run.sh", "java -jar server.jar nogui\n");
+    host.dir.write("deep/er/server.jar", "x");
+    servertest::build_folder(host.dir, "deep/er/srv",
+                             {{"fabric-server/", ""},
+                              {"fabric-server\\..\\..\\server.jar", "x"},
+                              {"..\\..\\run.sh", "echo decoy\n"}});
+    EXPECT_FALSE(is_server_folder(Fs(host.context()), host.path("deep/er/srv")));
+}
+
 }  // namespace
 }  // namespace tarven::inst

@@ -109,6 +109,8 @@ PowerCutDisk* FaultInjectingFs::recording() const noexcept {
     return power_cut_number_ && !power_cut_reached_ ? disk_.get() : nullptr;
 }
 
+void FaultInjectingFs::offer_open_modes_up_to(std::uint32_t highest) { highest_open_mode_ = highest; }
+
 void FaultInjectingFs::set_free_space(std::optional<std::uint64_t> bytes) { free_space_ = bytes; }
 
 void FaultInjectingFs::clear_faults() {
@@ -119,6 +121,7 @@ void FaultInjectingFs::clear_faults() {
     free_space_.reset();
     power_cut_number_.reset();
     skipped_syncs_.clear();
+    highest_open_mode_.reset();
 }
 
 std::vector<FsCall> FaultInjectingFs::mutating_calls() const {
@@ -143,6 +146,9 @@ std::string FaultInjectingFs::describe_log() const {
 std::optional<int> FaultInjectingFs::injected_status(const FsCall& call) {
     if (const auto found = failing_calls_.find(call.number); found != failing_calls_.end()) {
         return found->second;
+    }
+    if (call.member == FsMember::open && highest_open_mode_ && call.mode > *highest_open_mode_) {
+        return TARVEN_SERVICE_IO_ERROR;
     }
     for (Match& match : matches_) {
         if (match.member != call.member || match.remaining == 0) continue;

@@ -104,6 +104,9 @@ public:
     const PowerCutDisk& power_cut_disk() const;
     // Whether the last power_cut_at's call was reached.
     bool power_was_cut() const noexcept { return power_cut_reached_; }
+    // Opens in a mode above `highest` answer an I/O error unperformed, as
+    // from a host that knows only the modes up to it (4: no owner-only files).
+    void offer_open_modes_up_to(std::uint32_t highest);
     // Every sync of a file whose path ends with `path_suffix` answers success
     // without being performed: a sync the code under test forgot.
     void skip_syncs(std::string path_suffix);
@@ -114,7 +117,7 @@ public:
     // free_space answers `bytes` without asking the inner service.
     void set_free_space(std::optional<std::uint64_t> bytes);
     // Forgets every fault, the confinement, the free-space answer, the power
-    // cut's call number and the skipped syncs.
+    // cut's call number, the skipped syncs and the limit on open modes.
     void clear_faults();
 
     const std::vector<FsCall>& calls() const noexcept { return calls_; }
@@ -153,6 +156,7 @@ private:
     bool power_cut_reached_ = false;
     std::unique_ptr<PowerCutDisk> disk_;
     std::vector<std::string> skipped_syncs_;
+    std::optional<std::uint32_t> highest_open_mode_;
 
     // The disk record while a power cut is armed and not reached, else null.
     PowerCutDisk* recording() const noexcept;

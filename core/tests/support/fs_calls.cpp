@@ -49,8 +49,8 @@ int FsCalls::file_size(std::string_view path, std::uint64_t& size) const {
     return fs_.file_size(fs_.user, path.data(), path.size(), &size);
 }
 
-int FsCalls::rename(std::string_view from, std::string_view to, bool replace) const {
-    return fs_.rename(fs_.user, from.data(), from.size(), to.data(), to.size(), replace ? 1 : 0);
+int FsCalls::rename(std::string_view from, std::string_view to, std::int32_t replace) const {
+    return fs_.rename(fs_.user, from.data(), from.size(), to.data(), to.size(), replace);
 }
 
 int FsCalls::remove(std::string_view path) const {

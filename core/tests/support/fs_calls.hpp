@@ -29,7 +29,8 @@ public:
     int sync(void* handle) const;
     int close(void* handle) const;
     int file_size(std::string_view path, std::uint64_t& size) const;
-    int rename(std::string_view from, std::string_view to, bool replace) const;
+    // `replace` as tarven_rename_replace; a bool gives 0 or 1.
+    int rename(std::string_view from, std::string_view to, std::int32_t replace) const;
     int remove(std::string_view path) const;
     int make_dirs(std::string_view path) const;
     int free_space(std::string_view path, std::uint64_t& bytes) const;

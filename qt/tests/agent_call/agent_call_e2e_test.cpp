@@ -1,6 +1,7 @@
 // Agent calls through the Linux host's runner and libcurl against the
 // stand-in agent: every call kind, the failure words of a real exchange,
-// no proxy, no Expect wait, a prompt cancel, and a token kept out of logs.
+// no proxy, no Expect wait, a prompt cancel, a token kept out of logs and
+// away from another user's program on the agent's port.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override { tarven_context_free(context_); }
 
-    Outcome run(Call call, const std::atomic<bool>* cancel = nullptr) {
+    Outcome run(Call call, const std::atomic<bool>* cancel = nullptr, const host::TrustedPeers& trusted = {}) {
         if (call.config.empty()) call.config = agent_.config();
         tarven_agent_call_params params{};
         params.struct_size = sizeof params;
@@ -98,7 +99,7 @@ protected:
             return outcome;
         }
         const auto start = std::chrono::steady_clock::now();
-        outcome.run = host::run_operation(*host_, op, cancel);
+        outcome.run = host::run_operation(*host_, op, cancel, trusted);
         outcome.elapsed_ms = std::chrono::duration<double, std::milli>(
                                  std::chrono::steady_clock::now() - start)
                                  .count();
@@ -233,6 +234,32 @@ TEST_F(AgentCallE2E, StallAndEarlyCloseAreNotRunning) {
 
     agent_.script(R"([{"size":1000,"close_early":true},{}])");
     EXPECT_EQ(run(call_of(TARVEN_AGENT_STATUS)).result, failed("NOT_RUNNING", 0));
+}
+
+TEST_F(AgentCallE2E, AListenerOfAnotherUserGetsNothing) {
+    // Another user's program took the agent's port while the agent was down.
+    ASSERT_EQ(::geteuid(), 0u) << "the other user's listener needs root to start";
+    constexpr uid_t nobody = 65534;
+    const FakeAgent stranger(std::string(token), nobody);
+    ASSERT_TRUE(stranger.started());
+    Call call;
+    call.config = stranger.config();
+    const Outcome refused = run(call);
+    EXPECT_EQ(refused.run.kind, TARVEN_STEP_DONE);
+    EXPECT_TRUE(refused.run.peer_refused);
+    EXPECT_EQ(refused.result, failed("NOT_RUNNING", 0));
+    EXPECT_TRUE(stranger.raw_log().empty()) << "the request reached the other user's program";
+
+    // The same program, once its user is trusted (the owner of the agent's
+    // folder), gets the call; the user's own agent needs no such trust.
+    const Outcome trusted = run(call, nullptr, host::TrustedPeers{nobody});
+    EXPECT_FALSE(trusted.run.peer_refused);
+    EXPECT_EQ(trusted.result.substr(0, 36), R"({"failure":"NONE","http_status":200,)");
+    ASSERT_EQ(stranger.requests().size(), 1u);
+    EXPECT_TRUE(stranger.requests()[0].bearer_ok);
+    const Outcome own = run(call_of(TARVEN_AGENT_STATUS));
+    EXPECT_FALSE(own.run.peer_refused);
+    EXPECT_EQ(own.result.substr(0, 36), R"({"failure":"NONE","http_status":200,)");
 }
 
 TEST_F(AgentCallE2E, RedirectIsNotFollowed) {

@@ -1,5 +1,6 @@
 #include "fake_agent.hpp"
 
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -32,10 +33,11 @@ std::string from_hex(const std::string& hex) {
 
 }  // namespace
 
-FakeAgent::FakeAgent(std::string token) : token_(std::move(token)) {
+FakeAgent::FakeAgent(std::string token, std::optional<uid_t> run_as) : token_(std::move(token)) {
     char pattern[] = "/tmp/tarven-agent-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) return;
     folder_ = pattern;
+    if (run_as && ::chown(folder_.c_str(), *run_as, *run_as) != 0) return;
     int out[2];
     if (::pipe(out) != 0) return;
     const std::string script = std::string(TARVEN_TEST_SOURCE_DIR) + "/fake_agent.py";
@@ -44,6 +46,9 @@ FakeAgent::FakeAgent(std::string token) : token_(std::move(token)) {
         ::dup2(out[1], 1);
         ::close(out[0]);
         ::close(out[1]);
+        if (run_as && (::setgroups(0, nullptr) != 0 || ::setresgid(*run_as, *run_as, *run_as) != 0 ||
+                       ::setresuid(*run_as, *run_as, *run_as) != 0))
+            ::_exit(126);
         ::execl("/usr/bin/python3", "python3", script.c_str(), folder_.c_str(), token_.c_str(),
                 static_cast<char*>(nullptr));
         ::_exit(127);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,10 @@ struct AgentRequestLog {
 
 class FakeAgent {
 public:
-    explicit FakeAgent(std::string token);
+    // Run by this process's user, or by the user `run_as` (the caller must be
+    // root), who then also owns the agent's folder; such an agent cannot
+    // rewrite a script of several steps, so give it one step at most.
+    explicit FakeAgent(std::string token, std::optional<uid_t> run_as = std::nullopt);
     ~FakeAgent();
     FakeAgent(const FakeAgent&) = delete;
     FakeAgent& operator=(const FakeAgent&) = delete;
@@ -34,6 +38,8 @@ public:
     std::vector<AgentRequestLog> requests() const;
     // The log file's bytes as written.
     std::string raw_log() const;
+    // The agent's own folder (its script and request log).
+    const std::string& folder() const { return folder_; }
 
 private:
     std::string token_;

@@ -18,6 +18,8 @@ Special paths:
   /huge/...        64 MiB of spaces, written in 64 KiB pieces
   /to-http/<rest>  302 to http://127.0.0.1:<plain port>/<rest>
   /slow/<ms>/<rest> /<rest>, answered after <ms> milliseconds
+  /drip/<ms>/<rest> /<rest> in 20 pieces spread over <ms> milliseconds, so
+                   bytes keep moving but the whole takes that long
   /status/<n>/<rest> the file /<rest> with the status <n>
 Anything else that names no file is a 404.
 """
@@ -109,6 +111,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
 
     def route(self, path):
+        drip_ms = 0
+        if path.startswith("/drip/"):
+            _, _, drip, rest = path.split("/", 3)
+            drip_ms, path = int(drip), "/" + rest
         if path.startswith("/slow/"):
             _, _, delay, rest = path.split("/", 3)
             time.sleep(int(delay) / 1000)
@@ -132,7 +138,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(local, "rb") as f:
             data = f.read()
         self.head(status, len(data))
+        if drip_ms:
+            return self.write_body(path, dripped(data, drip_ms))
         self.write_body(path, [data[i:i + 65536] for i in range(0, len(data), 65536)] or [b""])
+
+
+def dripped(data, total_ms):
+    """`data` in 20 pieces, a pause before each; ends by itself after total_ms."""
+    step = -(-len(data) // 20) or 1
+    for i in range(0, len(data), step):
+        time.sleep(total_ms / 20 / 1000)
+        yield data[i:i + step]
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):

@@ -1,7 +1,10 @@
 // The album worker's loads against a real local HTTPS server: cache first,
-// site second, published only on change; the fetch rule's caps, schemes,
-// redirects and site folder; generations and cancel.
+// site second, published only on change; cached files that are no regular
+// files or too large passed over; the fetch rule's caps, time limits,
+// schemes, redirects and site folder; generations and cancel.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -227,6 +230,44 @@ TEST_F(AlbumWorkerTest, CancelSilencesTheLoadEvenWhenTheServerAnswersLater) {
     QTest::qWait(50);
     EXPECT_EQ(answers.lines, QStringList({"cancelled 4"}));
     EXPECT_FALSE(QFileInfo::exists(cached(QStringLiteral("data/recipes.json"))));
+}
+
+TEST_F(AlbumWorkerTest, ADrippingSiteIsCutOffByTheOverallLimit) {
+    // Bytes keep moving, so the transfer time-out never fires; the whole of
+    // each file would take eight seconds.
+    auto worker = makeWorker(server.https(QStringLiteral("/drip/8000/")));
+    worker->setDownloadTimeLimit(500);
+    WorkerAnswers answers(*worker);
+    worker->load(1, QStringLiteral("ja"));
+    worker->requestPicture(QStringLiteral("oak_log"));
+    ASSERT_TRUE(answers.waitForLines(2, 6000)) << answers.lines.join(u'|').toStdString();
+    QStringList lines = answers.lines;
+    lines.sort();
+    EXPECT_EQ(lines, QStringList({"failed oak_log", "finished 1 false"}));
+    EXPECT_FALSE(QFileInfo::exists(cached(QStringLiteral("data/recipes.json"))));
+    EXPECT_FALSE(QFileInfo::exists(cached(QStringLiteral("images/oak_log.png"))));
+}
+
+TEST_F(AlbumWorkerTest, AFifoOrAHugeFileInTheCacheIsPassedOver) {
+    // A FIFO that nobody writes would block the open; a sparse file of 6 GiB
+    // would be read whole into memory.
+    const QString master = cached(QStringLiteral("data/recipes.json"));
+    const QString overlay = cached(QStringLiteral("data/recipes.en.json"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(master).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(master).constData(), 0600), 0);
+    {
+        QFile huge(overlay);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64{6} << 30));
+    }
+    auto worker = makeWorker(server.https(QStringLiteral("/")));
+    WorkerAnswers answers(*worker);
+    worker->load(1, QStringLiteral("en"));
+    ASSERT_TRUE(answers.waitForLines(2));
+    EXPECT_EQ(answers.lines, QStringList({"snapshot 1", "finished 1 true"}));
+    // Both are replaced by the site's files.
+    EXPECT_EQ(readAll(master), readAll(served(QStringLiteral("data/recipes.json"))));
+    EXPECT_EQ(readAll(overlay), readAll(served(QStringLiteral("data/recipes.en.json"))));
 }
 
 TEST(AlbumSiteTest, BuiltInAndFixtureSites) {

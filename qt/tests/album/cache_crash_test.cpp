@@ -22,6 +22,9 @@
 namespace tarven::qt::album {
 namespace {
 
+// Larger than any file these tests put in a cache.
+constexpr qint64 anySize = qint64{16} << 20;
+
 // The hex SHA-256 of a file as sha256sum computes it.
 std::string sha256sumOf(const QString& path) {
     const std::string command = "sha256sum '" + path.toStdString() + "'";
@@ -80,7 +83,7 @@ TEST(DiskCacheCrash, KilledWritersLeaveWholeValues) {
         const int status = writer.killAndWait(SIGKILL);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself in round " << round;
 
-        const std::optional<QByteArray> now = cache.read(key);
+        const std::optional<QByteArray> now = cache.read(key, anySize);
         ASSERT_TRUE(now) << "round " << round;
         const QByteArray digest = QCryptographicHash::hash(*now, QCryptographicHash::Sha256);
         EXPECT_TRUE(whole.count(digest.toHex().toStdString())) << "round " << round;

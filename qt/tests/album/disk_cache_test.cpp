@@ -1,9 +1,14 @@
-// The disk cache: its key rule, the cap, eviction, and planted links.
+// The disk cache: its key rule, the bounded read, the cap, eviction, and
+// planted links.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +22,9 @@
 
 namespace tarven::qt::album {
 namespace {
+
+// Larger than any file these tests put in a cache.
+constexpr qint64 anySize = qint64{16} << 20;
 
 using test::fileBytes;
 using test::listTree;
@@ -71,7 +79,7 @@ TEST_F(DiskCache, HostileTexturesAndLanguagesTouchNothing) {
              {overlayPath(hostile), QStringLiteral("images/%1.png").arg(hostile)}) {
             EXPECT_FALSE(AlbumDiskCache::isValidKey(key)) << key.toStdString();
             EXPECT_TRUE(cache.pathFor(key).isEmpty()) << key.toStdString();
-            EXPECT_FALSE(cache.read(key)) << key.toStdString();
+            EXPECT_FALSE(cache.read(key, anySize)) << key.toStdString();
             EXPECT_FALSE(cache.write(key, "x")) << key.toStdString();
         }
     }
@@ -81,13 +89,42 @@ TEST_F(DiskCache, HostileTexturesAndLanguagesTouchNothing) {
 TEST_F(DiskCache, MissingFolderThenFirstWriteMakesIt) {
     AlbumDiskCache cache(at("a/../cache//"), 1000);
     EXPECT_EQ(cache.root(), at("cache"));
-    EXPECT_FALSE(cache.read("data/recipes.json"));
+    EXPECT_FALSE(cache.read("data/recipes.json", anySize));
     EXPECT_FALSE(QFileInfo::exists(at("cache")));
     ASSERT_TRUE(cache.write("images/oak.png", "png bytes"));
-    EXPECT_EQ(cache.read("images/oak.png"), QByteArray("png bytes"));
+    EXPECT_EQ(cache.read("images/oak.png", anySize), QByteArray("png bytes"));
     ASSERT_TRUE(cache.write("images/oak.png", QByteArray()));
-    EXPECT_EQ(cache.read("images/oak.png"), QByteArray());
+    EXPECT_EQ(cache.read("images/oak.png", anySize), QByteArray());
     EXPECT_EQ(listTree(at("cache")), QStringList({"images", "images/oak.png"}));
+}
+
+TEST_F(DiskCache, ReadsOnlyARegularFileWithinTheLimit) {
+    const AlbumDiskCache cache(dir_.path(), 1000);
+    putFile(at("data/exact"), QByteArray(16, 'e'));
+    putFile(at("data/over"), QByteArray(17, 'o'));
+    ASSERT_TRUE(QDir().mkpath(at("data/folder")));
+    {
+        QFile huge(at("data/huge"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64{6} << 30));  // sparse: 6 GiB that take no room
+    }
+    EXPECT_EQ(cache.read("data/exact", 16), QByteArray(16, 'e'));
+    EXPECT_FALSE(cache.read("data/over", 16));
+    EXPECT_FALSE(cache.read("data/folder", 16));
+    EXPECT_FALSE(cache.read("data/huge", 16777216));
+    EXPECT_FALSE(cache.read("data/missing", 16));
+
+    // Nobody writes this FIFO: opening it to read must not wait for a writer.
+    const QByteArray fifo = QFile::encodeName(at("data/fifo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto read = std::async(std::launch::async, [&cache] { return cache.read("data/fifo", 16); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Free the blocked reader with a writer, so that the test can end.
+        const int writer = ::open(fifo.constData(), O_WRONLY);
+        ::close(writer);
+        FAIL() << "reading a FIFO in the cache waited for a writer";
+    }
+    EXPECT_FALSE(read.get());
 }
 
 TEST_F(DiskCache, ExactlyTheCapFitsAndOneMoreChangesNothing) {
@@ -95,11 +132,11 @@ TEST_F(DiskCache, ExactlyTheCapFitsAndOneMoreChangesNothing) {
     ASSERT_TRUE(cache.write("data/other", QByteArray(10, 'o')));
     ASSERT_TRUE(cache.write("data/key", QByteArray(40, 'k')));
     EXPECT_FALSE(cache.write("data/key", QByteArray(101, 'n')));
-    EXPECT_EQ(cache.read("data/key"), QByteArray(40, 'k'));
-    EXPECT_EQ(cache.read("data/other"), QByteArray(10, 'o'));
+    EXPECT_EQ(cache.read("data/key", anySize), QByteArray(40, 'k'));
+    EXPECT_EQ(cache.read("data/other", anySize), QByteArray(10, 'o'));
 
     ASSERT_TRUE(cache.write("data/key", QByteArray(100, 'c')));
-    EXPECT_EQ(cache.read("data/key"), QByteArray(100, 'c'));
+    EXPECT_EQ(cache.read("data/key", anySize), QByteArray(100, 'c'));
     EXPECT_EQ(listTree(dir_.path()), QStringList({"data", "data/key"}));
 }
 
@@ -162,7 +199,7 @@ void evictAroundAFileThatCannotBeRemoved(const QString& root) {
     ASSERT_TRUE(cache.write("data/new", QByteArray(40, 'n')));
     EXPECT_TRUE(QFileInfo::exists(root + "/images/stuck.png"));
     EXPECT_FALSE(QFileInfo::exists(root + "/data/mid"));
-    EXPECT_EQ(cache.read("data/new"), QByteArray(40, 'n'));
+    EXPECT_EQ(cache.read("data/new", anySize), QByteArray(40, 'n'));
     // Over the cap again, and nothing left that may go but the stuck file.
     ASSERT_TRUE(cache.write("data/new", QByteArray(70, 'n')));
     EXPECT_TRUE(QFileInfo::exists(root + "/images/stuck.png"));
@@ -212,14 +249,14 @@ TEST_F(DiskCache, PlantedLinksAreAbsentAndNeverWrittenThrough) {
     ASSERT_TRUE(QDir().mkpath(at("one")));
     ASSERT_TRUE(QFile::link(at("outside"), at("one/images")));
     EXPECT_TRUE(linkedFolder.pathFor("images/victim.png").isEmpty());
-    EXPECT_FALSE(linkedFolder.read("images/victim.png"));
+    EXPECT_FALSE(linkedFolder.read("images/victim.png", anySize));
     EXPECT_FALSE(linkedFolder.write("images/victim.png", "evil"));
     EXPECT_FALSE(linkedFolder.write("images/new.png", "evil"));
 
     AlbumDiskCache linkedFile(at("two"), 1000);
     ASSERT_TRUE(QDir().mkpath(at("two/data")));
     ASSERT_TRUE(QFile::link(victim, at("two/data/recipes.json")));
-    EXPECT_FALSE(linkedFile.read("data/recipes.json"));
+    EXPECT_FALSE(linkedFile.read("data/recipes.json", anySize));
     EXPECT_FALSE(linkedFile.write("data/recipes.json", "evil"));
     EXPECT_TRUE(QFileInfo(at("two/data/recipes.json")).isSymbolicLink());
 
@@ -231,7 +268,7 @@ TEST_F(DiskCache, PlantedLinksAreAbsentAndNeverWrittenThrough) {
     ASSERT_TRUE(QFile::link(at("real"), at("three")));
     AlbumDiskCache linkedRoot(at("three"), 1000);
     ASSERT_TRUE(linkedRoot.write("data/recipes.json", "{}"));
-    EXPECT_EQ(linkedRoot.read("data/recipes.json"), QByteArray("{}"));
+    EXPECT_EQ(linkedRoot.read("data/recipes.json", anySize), QByteArray("{}"));
     EXPECT_EQ(fileBytes(at("real/data/recipes.json")), QByteArray("{}"));
 }
 

@@ -1,5 +1,11 @@
 #include "program_runs.hpp"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -25,8 +31,30 @@ ProgramHome::ProgramHome() : environment_(QProcessEnvironment::systemEnvironment
     environment_.insert("TARVEN_CHANGELOG_FIXTURE", TARVEN_SAMPLE_FOLDER "/release-notes");
 }
 
+namespace {
+
+// Hands every entry of the tree to `uid`, links included (not what they name).
+void handOver(const QString& root, uid_t uid) {
+    namespace fs = std::filesystem;
+    const fs::path top(root.toStdString());
+    ::lchown(top.c_str(), uid, uid);
+    for (const auto& entry : fs::recursive_directory_iterator(top, fs::directory_options::none))
+        ::lchown(entry.path().c_str(), uid, uid);
+}
+
+}  // namespace
+
 ProgramRun ProgramHome::run(const QString& program, const QStringList& arguments, int timeoutMs) const {
     QProcess process;
+    const uid_t uid = uid_;
+    const std::optional<mode_t> mask = umask_;
+    if (uid != static_cast<uid_t>(-1)) handOver(root_.path(), uid);
+    process.setChildProcessModifier([uid, mask] {
+        if (mask) ::umask(*mask);
+        if (uid == static_cast<uid_t>(-1)) return;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            ::_exit(126);
+    });
     process.setProcessEnvironment(environment_);
     process.setWorkingDirectory(path("work"));
     process.start(program, arguments);

@@ -5,6 +5,10 @@
 // no run reaches for the built-in update address.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
+
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QString>
@@ -27,6 +31,12 @@ public:
     QString path(const QString& relative) const { return root_.filePath(relative); }
     QProcessEnvironment& environment() { return environment_; }
 
+    // Runs the next programs as `uid` (and its group), the home handed to
+    // it first; only root can. Used to meet a file its owner cannot read.
+    void runAs(uid_t uid) { uid_ = uid; }
+    // Runs the next programs with this umask.
+    void setUmask(mode_t mask) { umask_ = mask; }
+
     // Runs `program` with `arguments` in the home's working folder.
     ProgramRun run(const QString& program, const QStringList& arguments, int timeoutMs = 60000) const;
     // Runs the probe; its look at the window is read back into `look`.
@@ -35,6 +45,8 @@ public:
 private:
     QTemporaryDir root_;
     QProcessEnvironment environment_;
+    uid_t uid_ = static_cast<uid_t>(-1);
+    std::optional<mode_t> umask_;  // the test's own when not set
 };
 
 // "WIDTHxHEIGHT" of a PNG file, read by Python from its header.

@@ -53,11 +53,13 @@ TEST(StartMarker, FailsWhenItsFolderIsAFile) {
 
 TEST(StartMarker, OtherVersionsGoAndOtherFilesStay) {
     QTemporaryDir root;
-    for (const char* name : {"started-6.1.0", "started-6.2.0", "started-notes.txt", "other.txt", ".started-x"})
+    for (const char* name : {"started-6.1.0", "started-6.2.0", "started-notes.txt", "other.txt", ".started-x",
+                             "STARTED-5.0", "Started-keep"})
         writeFile(root.filePath(QStringLiteral("selfupdate/") + name), "x");
     removeOldStartMarkers(root.path(), "6.2.0");
     QStringList left = QDir(root.filePath("selfupdate")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(left, QStringList({".started-x", "other.txt", "started-6.2.0"}));
+    // Only names that begin with "started-" in lower case are markers.
+    EXPECT_EQ(left, QStringList({".started-x", "STARTED-5.0", "Started-keep", "other.txt", "started-6.2.0"}));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // Pause, resume and focus through the bridge's rows, on real children in a
 // sandbox, judged by what the kernel shows in /proc.
+#include <QJsonDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <tarven/tarven.h>
+
 #include "../album/qstring_printer.hpp"
 #include "optimise/optimize_bridge.hpp"
+#include "optimiser/proc_stat.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"
 #include "signal_log.hpp"
@@ -116,6 +120,36 @@ TEST(SandboxActions, PauseResumeAndFocusByRows) {
     EXPECT_FALSE(bridge.focusing());
     EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
     EXPECT_EQ(standIns.soundPlays().size(), 1);
+}
+
+TEST(SandboxActions, APidTakenSinceTheRowWasShownIsNotPaused) {
+    TARVEN_RUN_IN_SANDBOX();
+    SandboxChildren kids;
+    StandIns standIns;
+    OptimizeBridge bridge(standIns.missing(), standIns.soundPlayer());
+    SignalLog log(bridge);
+    const auto startTime = tarven::read_start_time(kids.worker_b);
+    ASSERT_TRUE(startTime);
+    // The row showed the pid for a process that has ended since; the one
+    // that has the pid now started later.
+    const auto shown = [&](tarven::StartTime start) {
+        return QJsonDocument::fromJson(QStringLiteral(R"({"processes":[{"pid":%1,"name":"worker-b","app":"worker-b",)"
+                                                      R"("rss":1000,"start":%2}],"paused":[],"front":null,"focus":null})")
+                                           .arg(kids.worker_b)
+                                           .arg(start)
+                                           .toUtf8())
+            .object();
+    };
+    bridge.applyProcesses(shown(*startTime - 1));
+    actAndWaitForReport(log, [&] { bridge.pause({QStringLiteral("worker-b")}); });
+    EXPECT_EQ(bridge.outcome(), QStringLiteral("failed"));
+    EXPECT_EQ(process_state(kids.worker_b), 'S');
+
+    bridge.applyProcesses(shown(*startTime));
+    actAndWaitForReport(log, [&] { bridge.pause({QStringLiteral("worker-b")}); });
+    EXPECT_EQ(bridge.outcome(), QStringLiteral("done"));
+    EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_b) == 'T'; }));
+    tarven_sys_resume_all(nullptr);
 }
 
 }  // namespace

@@ -95,8 +95,9 @@ TEST(SandboxCleanUp, MovesOnlyWhatIsStillOldAndOurs) {
     OptimizeBridge bridge(standIns.missing(), standIns.soundPlayer());
     SignalLog log(bridge);
     readScratch(bridge, log);
-    // The home lies in /tmp, so its cache is walked twice: 2 × 2 + 2.
-    ASSERT_EQ(bridge.oldFiles(), 6);
+    // The home lies in /tmp, but the walk of /tmp passes over it (and its
+    // documents): 2 in the cache, 2 elsewhere in /tmp.
+    ASSERT_EQ(bridge.oldFiles(), 4);
 
     // After the scan, the shared folder becomes a link to the documents.
     fs::remove_all("/tmp/shared");
@@ -145,7 +146,7 @@ TEST(SandboxCleanUp, AFreshAccountGetsItsDataFolder) {
     OptimizeBridge bridge(standIns.missing(), standIns.soundPlayer());
     SignalLog log(bridge);
     readScratch(bridge, log);
-    ASSERT_EQ(bridge.oldFiles(), 2);  // under the cache and under /tmp
+    ASSERT_EQ(bridge.oldFiles(), 1);  // under the cache; the walk of /tmp passes over the home
     const std::vector<std::string> moved = {inTrash(old)};
     cleanUp(bridge, log);
     EXPECT_EQ(bridge.movedCount(), 1);

@@ -1,6 +1,8 @@
 // The Settings and Server pages in the real window over the real store
-// bridge: choices reach their files, a report is written, and the Server
-// page drives the stand-in agent.
+// bridge: choices reach their files, a report is written, the Server page
+// drives the stand-in agent, and names another user's program on its port.
+#include <unistd.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,6 +115,30 @@ TEST_F(ServerPagesLive, ChoicesReportAndAgentActionsGoThroughTheStore) {
     stage.showPage("studio");
     ASSERT_TRUE(waitFor([&] { return textOf(studio, "hero") == "稼働中"; }, 10000)) << qPrintable(textOf(studio, "hero"));
     EXPECT_EQ(textOf(studio, "lastBackupLine"), "前回のバックアップ " + backupLine.mid(12));
+}
+
+TEST_F(ServerPagesLive, AnotherUsersProgramOnTheAgentsPortIsNamedAndGetsNothing) {
+    // It took the agent's port while the agent was down, and would answer "Running".
+    ASSERT_EQ(::geteuid(), 0u) << "the other user's program needs root to start";
+    const FakeAgent stranger(std::string(agentToken), 65534);
+    ASSERT_TRUE(stranger.started());
+    auto bridge = makeBridge("list.json");
+    bridge->start();
+    ASSERT_TRUE(waitIdle(*bridge));
+
+    WindowStage stage;
+    stage.engine().rootContext()->setContextProperty("store", bridge.get());
+    QQuickWindow* window = stage.load();
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    bridge->chooseAgentFolder(side_.agentFolder(stranger.config()));
+    ASSERT_TRUE(waitIdle(*bridge));
+    stage.showPage("studio");
+    QQuickItem* studio = stage.item("studioPage");
+    const QString sentence = "Another program holds Pelmont Agent's port, so Pelmont sent it nothing.";
+    ASSERT_TRUE(waitFor([&] { return textOf(studio, "readFailureLine") == sentence; }, 10000))
+        << qPrintable(textOf(studio, "readFailureLine"));
+    EXPECT_EQ(textOf(studio, "hero"), "Agent not running");
+    EXPECT_TRUE(stranger.raw_log().empty()) << "the token reached the other user's program";
 }
 
 }  // namespace

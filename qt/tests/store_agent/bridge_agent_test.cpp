@@ -71,6 +71,7 @@ TEST(AgentFailureText, OneSentencePerWordInTheQObjectContext) {
         {"LOCKED", "Pelmont Agent is locked by another action."},
         {"NOT_CONFIRMED", "The action was not confirmed."},
         {"CANCELLED", "Stopped."},
+        {"PORT_TAKEN", "Another program holds Pelmont Agent's port, so Pelmont sent it nothing."},
         {"UNEXPECTED", "Pelmont Agent answered in a way Pelmont does not understand."},
         {"busy", "Pelmont Agent answered in a way Pelmont does not understand."},
         {"", "Pelmont Agent answered in a way Pelmont does not understand."},

@@ -1,8 +1,10 @@
 // The worker's agent calls against the stand-in agent: the failure word of
 // each way a call can end, the configuration file read only when it is a
-// small regular file, the quiet read job, a cancel, and a core that is not
-// running. Every call ends in one agentFinished and then one taskFinished.
+// small regular file, the token kept from another user's program on the
+// agent's port, the quiet read job, a cancel, and a core that is not running.
+// Every call ends in one agentFinished and then one taskFinished.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -92,6 +94,29 @@ TEST_F(WorkerAgent, EachEndOfACallHasItsWord) {
         EXPECT_EQ(now - before, static_cast<std::size_t>(c.requests)) << c.what;
         before = now;
     }
+}
+
+TEST_F(WorkerAgent, TheTokenGoesOnlyToAProgramOfATrustedUser) {
+    // Another user's program listens on the port that the configuration names.
+    ASSERT_EQ(::geteuid(), 0u) << "the other user's program needs root to start";
+    constexpr uid_t nobody = 65534;
+    const FakeAgent stranger(std::string(agentToken), nobody);
+    ASSERT_TRUE(stranger.started());
+    auto worker = startWorker();
+
+    const QList<Event> refused = callOnce(*worker, side_.agentFolder(stranger.config()), 1);
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused[0].args, (QVariantList{1, "PORT_TAKEN", 0, QString()}));
+    EXPECT_TRUE(stranger.raw_log().empty()) << "the token reached the other user's program";
+
+    // The owner of the agent's folder may run the agent.
+    const QString theirs = side_.agentFolder(stranger.config());
+    ASSERT_EQ(::chown(theirs.toLocal8Bit().constData(), nobody, nobody), 0);
+    const QList<Event> answered = callOnce(*worker, theirs, 1);
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_EQ(answered[0].args.value(1).toString(), QString("NONE"));
+    ASSERT_EQ(stranger.requests().size(), 1u);
+    EXPECT_TRUE(stranger.requests()[0].bearer_ok);
 }
 
 TEST_F(WorkerAgent, TheReadJobAsksStatusEventsAndLogsQuietly) {

@@ -1,6 +1,7 @@
 // The launcher configuration through the worker, read back with Python's
 // json module and checked with stat and sha256sum.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +45,9 @@ std::string pythonVerdict(const TempDir& scratch, const std::string& before, con
     while (!verdict.empty() && verdict.back() == '\n') verdict.pop_back();
     return verdict;
 }
+
+// An empty settings file, for a verdict that only looks at one key.
+std::string before(const TempDir& scratch) { return scratch.write("before.json", "{}"); }
 
 unsigned modeOf(const std::string& path) {
     struct stat info {};
@@ -110,6 +114,98 @@ TEST_F(LauncherConfig, ReadsTheFileOrItsDefaults) {
     EXPECT_EQ(events[1].args, (QVariantList{true, "/srv/agent"}));
     EXPECT_EQ(events[3].args[0], QVariant(QString())) << "a null pack_path reads as empty";
     EXPECT_EQ(events[4].args[0], QVariant(true)) << "no file: automatic updates stay on";
+}
+
+// What the core cannot read is never lost to a save: it stays beside the new
+// file under a name of its own, exactly as it was, and the user hears of it
+// once. Whatever kind of thing it is, reading it neither hangs nor aborts.
+TEST_F(LauncherConfig, KeepsWhatReadingCouldNotUseBesideTheSavedFile) {
+    auto run = startWorker();
+    const std::string oversized = "{\"language\":\"de\"" + std::string(4 * 1024 * 1024 - 17, ' ') + "}\n";
+    ASSERT_EQ(oversized.size(), 4u * 1024 * 1024 + 1);
+    enum class Kind { File, Fifo, Link };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::string content;  // the file's bytes, or the link's target
+    } cases[] = {
+        {"trailing comma", Kind::File, R"({"language":"de","agent_folder":"/srv/a",})"},
+        {"byte-order mark", Kind::File, "\xEF\xBB\xBF{\"language\":\"de\"}"},
+        {"malformed UTF-8", Kind::File, "{\"language\":\"d\xC3\"}"},
+        {"4 MiB and one byte", Kind::File, oversized},
+        {"a FIFO", Kind::Fifo, ""},
+        {"a link to /dev/zero", Kind::Link, "/dev/zero"},
+        {"a dangling link", Kind::Link, "/nowhere/at/all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir data;
+        const std::string path = data / "launcher-config.json";
+        const std::string kept = path + ".unreadable-1";
+        if (c.kind == Kind::File) {
+            data.write("launcher-config.json", c.content);
+            ::chmod(path.c_str(), 0644);
+        } else if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            ASSERT_EQ(::symlink(c.content.c_str(), path.c_str()), 0);
+        }
+        const std::string digest = c.kind == Kind::File ? sha256Of(path) : "";
+        const QString config = QString::fromStdString(path);
+        run->relay().clear();
+        run->post([config](StoreWorker& w) {
+            w.saveConfigPackPath(config, "/x/.minecraft");
+            w.saveConfigBool(config, "auto_update", false);
+        });
+        ASSERT_TRUE(run->relay().waitForTasks(2));
+        ASSERT_EQ(run->relay().names(), (QStringList{"failed", "taskFinished", "taskFinished"}));
+        EXPECT_EQ(run->relay().events()[0].args,
+                  (QVariantList{"config", "The launcher configuration could not be read; it was kept as "
+                                          "launcher-config.json.unreadable-1."}));
+        struct stat info {};
+        ASSERT_EQ(::lstat(kept.c_str(), &info), 0);
+        if (c.kind == Kind::File) {
+            EXPECT_EQ(sha256Of(kept), digest);
+            EXPECT_EQ(info.st_mode & 07777, 0600u) << "it may hold a token";
+        } else if (c.kind == Kind::Fifo) {
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        } else {
+            EXPECT_EQ(std::filesystem::read_symlink(kept).string(), c.content);
+        }
+        EXPECT_FALSE(data.exists("launcher-config.json.unreadable-2")) << "kept once";
+        EXPECT_EQ(pythonVerdict(data, before(data), path, "auto_update", "false"), "ok");
+        EXPECT_EQ(modeOf(path), 0600u);
+    }
+}
+
+TEST_F(LauncherConfig, KeepsNothingWhenThereIsNothingToLose) {
+    auto run = startWorker();
+    const char* const contents[] = {"", "{}", R"({"language":"fr","unknown":[1,2]})", nullptr};
+    for (const char* content : contents) {
+        SCOPED_TRACE(content ? content : "no file");
+        const TempDir data;
+        const std::string path = data / "launcher-config.json";
+        if (content) data.write("launcher-config.json", content);
+        const QString config = QString::fromStdString(path);
+        run->relay().clear();
+        run->post([config](StoreWorker& w) { w.saveConfigPackPath(config, "/x/.minecraft"); });
+        ASSERT_TRUE(run->relay().waitForTasks(1));
+        EXPECT_EQ(run->relay().names(), (QStringList{"taskFinished"}));
+        EXPECT_FALSE(data.exists("launcher-config.json.unreadable-1"));
+        EXPECT_EQ(modeOf(path), 0600u);
+    }
+}
+
+TEST_F(LauncherConfig, AKeptCopyTakesTheNextFreeName) {
+    auto run = startWorker();
+    const TempDir data;
+    data.write("launcher-config.json.unreadable-1", "an older keep");
+    const std::string path = data.write("launcher-config.json", "{,}");
+    const QString config = QString::fromStdString(path);
+    run->post([config](StoreWorker& w) { w.saveConfigLanguage(config, "ja"); });
+    ASSERT_TRUE(run->relay().waitForTasks(1));
+    EXPECT_EQ(sha256Of(data / "launcher-config.json.unreadable-1"), sha256Of(data.write("older", "an older keep")));
+    EXPECT_EQ(sha256Of(data / "launcher-config.json.unreadable-2"), sha256Of(data.write("broken", "{,}")));
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ std::vector<std::pair<pid_t, int>> thread_policies(pid_t pid);
 // each in the normal, batch and idle classes.
 std::vector<int> thread_classes(pid_t pid);
 
+// The processes whose parent is `pid`.
+std::vector<pid_t> children_of(pid_t pid);
+
 // Polls `done` every millisecond until it holds or `limit` passes.
 bool wait_until(const std::function<bool()>& done,
                 std::chrono::milliseconds limit = std::chrono::milliseconds(3000));

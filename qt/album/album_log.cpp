@@ -1,0 +1,7 @@
+#include "album/album_log.hpp"
+
+namespace tarven::qt::album {
+
+Q_LOGGING_CATEGORY(albumLog, "tarven.album")
+
+}  // namespace tarven::qt::album

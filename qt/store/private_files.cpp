@@ -1,0 +1,77 @@
+#include "store/private_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "fs/unique_fd.hpp"
+
+namespace tarven::qt {
+namespace {
+
+constexpr mode_t kOwnerOnlyFile = S_IRUSR | S_IWUSR;
+
+// A new file `name` in `folder`, mode 0600 from its first byte. A temporary
+// file left by a run that died is removed first, whatever its mode was.
+UniqueFd createOwnerOnlyFile(int folder, const char* name) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    UniqueFd file(::openat(folder, name, flags, kOwnerOnlyFile));
+    if (file.get() < 0 && errno == EEXIST && ::unlinkat(folder, name, 0) == 0)
+        file = UniqueFd(::openat(folder, name, flags, kOwnerOnlyFile));
+    return file;
+}
+
+bool writeAll(int file, const QByteArray& content) {
+    const char* data = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t wrote = ::write(file, data, static_cast<size_t>(left));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        data += wrote;
+        left -= wrote;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool makePrivateFolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
+    if (name.isEmpty()) return false;
+    for (qsizetype end = 1; end <= name.size(); ++end) {
+        if (end < name.size() && name[end] != '/') continue;
+        const QByteArray prefix = name.left(end);
+        if (::mkdir(prefix.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    return ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool savePrivateFile(const QString& path, const QByteArray& content) {
+    const QFileInfo target(path);
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const QByteArray temporary = name + ".tarven-tmp";
+    if (name.isEmpty()) return false;
+    const UniqueFd folder(::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return false;
+    UniqueFd file = createOwnerOnlyFile(folder.get(), temporary.constData());
+    if (file.get() < 0) return false;
+    bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
+    written = ::close(file.release()) == 0 && written;
+    if (!written || ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
+        ::unlinkat(folder.get(), temporary.constData(), 0);
+        return false;
+    }
+    // The new name should survive a power cut; the file is in place either way.
+    ::fsync(folder.get());
+    return true;
+}
+
+}  // namespace tarven::qt
