@@ -25,8 +25,7 @@ TEST_F(ModelsRoad, ACardOpensItsProductOnDiscoverUnlessTheSearchHidesIt) {
 
         QQuickItem* arcade = showPage(program, "arcade");
         // The cards below the page's bottom margin are reached by scrolling.
-        auto* flickable = part(arcade, "scroll")->property("contentItem").value<QQuickItem*>();
-        ASSERT_NE(flickable, nullptr);
+        QQuickItem* flickable = part(arcade, "scroll");
         const double viewHeight = flickable->height();
         ASSERT_GT(flickable->property("contentHeight").toDouble(), viewHeight) << "the catalogue fills more than a page";
         flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - viewHeight);

@@ -134,5 +134,29 @@ TEST_F(AlbumCardTest, CloseButtonAndContentTopByWidth) {
     EXPECT_EQ(stage.album().calls, QStringList({"clearSelection"}));
 }
 
+// A tile whose picture was asked for but dropped (a Cancel forgets the
+// pending requests) asks again the next time the album is shown.
+TEST(AlbumTiles, TilesWithoutAPictureAskAgainWhenTheAlbumIsShown) {
+    WindowStage stage;
+    stage.store().setAppearance("dark");
+    stage.album().setTiles({"oak_log", "stick", "stone"});
+    QQuickWindow* window = stage.load();
+    ASSERT_NE(window, nullptr);
+    const QStringList asked{"requestPicture oak_log", "requestPicture stick", "requestPicture stone"};
+    stage.showPage("album");
+    stage.settle();
+    EXPECT_TRUE(stage.album().calls.contains(asked[0])) << stage.album().calls.join(", ").toStdString();
+    for (int visit = 1; visit <= 2; ++visit) {
+        stage.showPage("discover");
+        stage.settle();
+        stage.album().calls.clear();
+        stage.showPage("album");
+        stage.settle();
+        QStringList pictures = stage.album().calls.filter("requestPicture");
+        pictures.sort();
+        EXPECT_EQ(pictures, asked) << "visit " << visit;
+    }
+}
+
 }  // namespace
 }  // namespace tarven::qt::test

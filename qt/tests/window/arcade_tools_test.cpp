@@ -138,6 +138,32 @@ TEST_F(ArcadePage, SaysNothingMatchesOnlyForEmptySectionsOfANonEmptyCatalogue) {
     EXPECT_EQ(stage.parts("card").size(), 0);
 }
 
+// The window opens on the Arcade, so Discover is built in the background
+// after the first frame; a card pressed while it is still being built opens
+// its product once Discover is there.
+TEST(ArcadeBeforeDiscover, ACardPressedBeforeDiscoverIsBuiltOpensItsProduct) {
+    WindowStage stage;
+    stage.store().setAppearance("dark");
+    stage.store().catalog()->setApps(catalogue);
+    stage.store().setArcade(sections, hero);
+    QQuickWindow* window = stage.beginLoad();
+    ASSERT_NE(window, nullptr);
+    stage.showPage("arcade");
+    QQuickItem* stack = stage.item("pageStack");
+    QQuickItem* discoverLoader = stack->childItems().at(0);
+    bool pressedWithoutDiscover = false;
+    // Right after the first frame, when the pages not on show start to build.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (pressedWithoutDiscover || discoverLoader->property("item").value<QQuickItem*>()) return;
+        pressedWithoutDiscover = true;
+        QMetaObject::invokeMethod(stage.page(1), "openApp", Q_ARG(QString, "plumet"));
+    });
+    ASSERT_TRUE(waitUntil([&] { return pressedWithoutDiscover; }, 5000)) << "Discover was there before the press";
+    ASSERT_TRUE(waitUntil([&] { return stage.page(0) != nullptr; }, 10000));
+    EXPECT_EQ(stack->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(stage.page(0)->property("productRow").toInt(), 1);
+}
+
 TEST(ToolsPage, ShowsThreeRowsInOrderAndCallsNothing) {
     PageStage stage("tools");
     ASSERT_TRUE(stage.ready());

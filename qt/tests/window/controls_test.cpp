@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QAccessible>
+#include <QDeadlineTimer>
+#include <QImage>
 #include <QFont>
 #include <QQmlComponent>
 #include <QSignalSpy>
@@ -225,6 +227,27 @@ TEST_F(Controls, ProgressLineClampsSpringsAndSweepsOnlyWhileShown) {
     EXPECT_TRUE(motion->property("running").toBool());
     line->setProperty("indeterminate", false);
     EXPECT_FALSE(motion->property("running").toBool());
+}
+
+// The sweep can stand past the line's end: when the line narrows under it
+// (a Cancel button appears beside it) or its spring overshoots. What lies
+// past the ends is not drawn.
+TEST_F(Controls, ProgressLineSweepIsDrawnOnlyOnItsTrack) {
+    QQuickItem* line = make("Rectangle { anchors.fill: parent; color: Theme.canvas }\n"
+                            "ProgressLine { objectName: \"control\"; x: 50; y: 98; width: 300; indeterminate: true }");
+    ASSERT_NE(line, nullptr);
+    QQuickItem* sweep = findItem(line, "sweep");
+    ASSERT_TRUE(waitUntil([&] { return sweep->x() > 180; }, 10000));
+    line->setWidth(150);
+    const QColor accent = stage.token("accentFill").value<QColor>();
+    const QImage image = holder->grabWindow();
+    EXPECT_GT(sweep->x() + sweep->width(), line->width()) << "the bar is on the track, so this shows nothing";
+    int drawnOutside = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (x >= 50 && x < 200) continue;
+        for (int y = 96; y < 104; ++y) drawnOutside += closeTo(image.pixelColor(x, y), accent, 48) ? 1 : 0;
+    }
+    EXPECT_EQ(drawnOutside, 0);
 }
 
 TEST_F(Controls, HeroTextSpacingFollowsItsSize) {

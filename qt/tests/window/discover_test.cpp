@@ -211,10 +211,15 @@ TEST_F(Discover, OpensAProductInPlaceAndBackKeepsSearchAndScroll) {
     many << catalogApp("vobble", "Vobble!");
     stage.store().catalog()->setApps(many);
     dropStories();
+    // The page scrolls as a whole; the grid shows the rows in sight, also
+    // after the search has reset its rows.
+    QQuickItem* lineUp = item("lineUp");
     QQuickItem* grid = item("grid");
-    grid->setProperty("contentY", 600);
+    lineUp->setProperty("contentY", 600);
     typeSearch(" ");
     stage.settle();
+    EXPECT_GT(grid->y(), 0);
+    EXPECT_EQ(grid->property("contentY").toReal(), grid->y());
     clickOn(window, card(12));
     EXPECT_EQ(productRow(), 12);
     EXPECT_FALSE(shown("lineUp"));
@@ -231,7 +236,7 @@ TEST_F(Discover, OpensAProductInPlaceAndBackKeepsSearchAndScroll) {
     EXPECT_EQ(productRow(), -1);
     EXPECT_TRUE(shown("lineUp"));
     EXPECT_EQ(item("search")->property("text").toString(), " ");
-    EXPECT_EQ(grid->property("contentY").toReal(), 600);
+    EXPECT_EQ(lineUp->property("contentY").toReal(), 600);
 
     // A reset closes an open product, whatever caused it.
     page->setProperty("productRow", 0);

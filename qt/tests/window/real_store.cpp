@@ -18,10 +18,14 @@ void restore(const char* name, const QByteArray& value) {
 
 }  // namespace
 
-RealStore::RealStore()
+QString RealStore::sampleReleaseNotes() { return sampleFolder + "/release-notes"; }
+
+RealStore::RealStore() : RealStore(sampleReleaseNotes()) {}
+
+RealStore::RealStore(const QString& releaseNotesFolder)
     : oldHome_(qgetenv("HOME")), oldChangelog_(qgetenv("TARVEN_CHANGELOG_FIXTURE")) {
     qputenv("HOME", home_.path().toUtf8());
-    qputenv("TARVEN_CHANGELOG_FIXTURE", (sampleFolder + "/release-notes").toUtf8());
+    qputenv("TARVEN_CHANGELOG_FIXTURE", releaseNotesFolder.toUtf8());
     bridge_ = std::make_unique<StoreBridge>(data_.path() + "/pelmont", sampleFolder + "/product-list.json", nullptr);
     bridge_->start();
     started_ = waitUntil([this] { return bridge_->brandListLoaded() && !bridge_->busy(); }, 10000);

@@ -1,11 +1,13 @@
 // The real store bridge as the program starts it for a run without the
-// network: the sample product list and release notes, a data folder of its
-// own and an empty home (so no Minecraft folder is found), started and idle.
+// network: the sample product list and release notes (or the release notes
+// of another folder), a data folder of its own and an empty home (so no
+// Minecraft folder is found), started and idle.
 #pragma once
 
 #include <memory>
 
 #include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 #include "store/store_bridge.hpp"
@@ -15,6 +17,7 @@ namespace tarven::qt::test {
 class RealStore {
 public:
     RealStore();
+    explicit RealStore(const QString& releaseNotesFolder);
     ~RealStore();
     RealStore(const RealStore&) = delete;
     RealStore& operator=(const RealStore&) = delete;
@@ -24,6 +27,9 @@ public:
     bool started() const { return started_; }
     // Runs the event loop until no task runs; false after `timeoutMs`.
     bool waitIdle(int timeoutMs = 10000) const;
+
+    // The folder of the sample's release notes.
+    static QString sampleReleaseNotes();
 
 private:
     QTemporaryDir home_;

@@ -67,6 +67,25 @@ TEST(SettingsPage, WhileBusyOnlyTheUpdatesBoxAndTheFolderButtonAreDisabled) {
     EXPECT_FALSE(box->property("checked").toBool());
 }
 
+// A click only asks the store; whatever the store holds afterwards, the box
+// shows it, after any number of clicks.
+TEST(SettingsPage, UpdatesBoxFollowsTheStoreAfterClicks) {
+    PageStage stage("settings");
+    ASSERT_TRUE(stage.ready());
+    QQuickItem* box = stage.part("autoUpdateBox");
+    const auto checked = [box] { return box->property("checked").toBool(); };
+    ASSERT_TRUE(checked());
+    for (int click = 1; click <= 2; ++click) {
+        stage.click(box);
+        EXPECT_EQ(checked(), stage.store().autoUpdate()) << "click " << click;
+        for (bool held : {true, false, true}) {
+            stage.store().setSettings(held, "", "");
+            stage.settle();
+            EXPECT_EQ(checked(), held) << "after click " << click;
+        }
+    }
+}
+
 TEST(SettingsPage, AcceptedDialogsHandTheLocalPathOverAndCancelledOnesCallNothing) {
     PageStage stage("settings");
     ASSERT_TRUE(stage.ready());

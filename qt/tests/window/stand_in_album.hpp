@@ -1,9 +1,11 @@
 // A stand-in for the album bridge with the members the Album page binds to,
-// named and announced as the real bridge's are, and no tiles. Tests set its
-// state directly and read back the calls the page made, in order.
+// named and announced as the real bridge's are, and no tiles unless a test
+// gives it some. Tests set its state directly and read back the calls the
+// page made, in order.
 #pragma once
 
 #include <QObject>
+#include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -25,7 +27,10 @@ class StandInAlbum : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* cards() const { return nullptr; }
+    QObject* cards() { return tiles_.rowCount() > 0 ? &tiles_ : nullptr; }
+    // Gives the grid one tile per texture, named after it, without pictures;
+    // call before the window loads.
+    void setTiles(const QStringList& textures);
     // Shows `card` as the chosen recipe (selectedCard 0).
     void choose(const QVariantMap& card);
     void announce();
@@ -54,6 +59,9 @@ signals:
     void chipsChanged();
     void filterChanged();
     void selectionChanged();
+
+private:
+    QStandardItemModel tiles_;
 };
 
 }  // namespace tarven::qt::test

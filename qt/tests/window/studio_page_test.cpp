@@ -204,5 +204,22 @@ TEST(StudioPage, ShowsTheLastEightEventsNewestFirstAndTheLastFortyLogLines) {
     EXPECT_FALSE(shown(stage, "noLogsLine"));
 }
 
+// Right to left the lines of the page keep to the start edge, the right,
+// the empty log line among them.
+TEST(StudioPage, ArabicPutsTheEmptyLogLineAtTheRight) {
+    PageStage stage("studio", [](StandInStore& store) { store.applyLanguage("ar"); });
+    ASSERT_TRUE(stage.ready());
+    stage.store().setAgent(false, {}, {}, {}, "");
+    stage.settle();
+    QQuickItem* line = stage.part("noLogsLine");
+    ASSERT_TRUE(shows(line));
+    QQuickItem* panel = stage.part("logsPanel");
+    const double lineRight = line->mapToItem(panel, QPointF(line->width(), 0)).x();
+    const double textLeft = lineRight - line->property("contentWidth").toReal();
+    EXPECT_EQ(line->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    EXPECT_NEAR(lineRight, panel->width() - 12, 1);
+    EXPECT_GT(textLeft, panel->width() / 2);
+}
+
 }  // namespace
 }  // namespace tarven::qt::test

@@ -25,10 +25,9 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 36
+        anchors.topMargin: Theme.pageTop
         anchors.leftMargin: Theme.pageMargin
         anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.gutter
         spacing: Theme.spacing
 
         HeroText {
@@ -147,6 +146,9 @@ Item {
                 clip: true
                 reuseItems: true
                 cacheBuffer: 480
+                // The tiles run to the window's bottom edge; the page's bottom
+                // margin lies under the last row.
+                bottomMargin: Theme.gutter
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
@@ -168,6 +170,12 @@ Item {
                     height: 164
                     Component.onCompleted: askForPicture()
                     onTextureChanged: askForPicture()
+                    // A Cancel drops the pending pictures; shown again, the
+                    // album asks once more for those still missing.
+                    onVisibleChanged: {
+                        if (visible)
+                            askForPicture()
+                    }
 
                     Rectangle {
                         id: plate
@@ -222,6 +230,7 @@ Item {
                 objectName: "albumSide"
                 visible: page.wide || page.showDetail
                 Layout.fillHeight: true
+                Layout.bottomMargin: Theme.gutter
                 Layout.fillWidth: !page.wide
                 Layout.preferredWidth: page.wide ? page.detailWidth : 0
 

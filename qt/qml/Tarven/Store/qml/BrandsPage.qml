@@ -12,8 +12,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: Theme.pageMargin
         anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin
-        anchors.topMargin: 36
+        anchors.topMargin: Theme.pageTop
         spacing: Theme.spacing
 
         HeroText {
@@ -116,6 +115,9 @@ Item {
             objectName: "brandList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The list runs to the window's bottom edge; the page's margin
+            // lies under its last row.
+            bottomMargin: Theme.pageMargin
             clip: true
             spacing: Theme.gutter
             boundsBehavior: Flickable.StopAtBounds

@@ -32,14 +32,11 @@ Item {
         }
     }
 
-    ColumnLayout {
+    // The whole line-up scrolls as one page, the grid's rows with it.
+    PageScroll {
+        id: lineUp
         objectName: "lineUp"
         anchors.fill: parent
-        anchors.leftMargin: Theme.pageMargin
-        anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin
-        anchors.topMargin: 36
-        spacing: Theme.spacing
         visible: page.productRow < 0
 
         HeroText {
@@ -236,86 +233,107 @@ Item {
             font.pixelSize: 13
         }
 
-        GridView {
-            id: grid
-            objectName: "grid"
+        // As tall as all the rows, so that the page scrolls through them.
+        Item {
+            id: gridArea
+            objectName: "gridArea"
+            readonly property int columns: Math.max(1, Math.floor(width / grid.cellWidth))
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            readonly property int cardWidth: 220
-            cellWidth: 232
-            cellHeight: 154
-            boundsBehavior: Flickable.StopAtBounds
-            model: store.catalog
-            // A card leaves the rest of its cell on its far side. Right to
-            // left the first cell starts at the grid's right edge, which
-            // would put that gap before the first card; moved over by it,
-            // the cards line up with the search field as they do left to right.
-            transform: Translate {
-                x: grid.effectiveLayoutDirection === Qt.RightToLeft ? grid.cellWidth - grid.cardWidth : 0
-            }
+            Layout.preferredHeight: Math.ceil(grid.count / columns) * grid.cellHeight
 
-            delegate: GlassPanel {
-                id: productCard
-                required property int index
-                required property string name
-                required property string nativeName
-                required property string version
-                required property string block
-                required property bool retired
-                // Reading installedCount makes the card look again after every scan.
-                readonly property bool installed: block !== "" && store.brands.installedCount >= 0
-                                                  && store.brands.entryFor(block).installed === true
-
-                objectName: "productCard"
-                width: grid.cardWidth
-                height: 142
-                Accessible.role: Accessible.Button
-                Accessible.name: cardTitle.text
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 4
-
-                    Text {
-                        id: cardTitle
-                        objectName: "cardTitle"
-                        Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        text: page.storyTitle(productCard)
-                        horizontalAlignment: Text.AlignLeft
-                        elide: Text.ElideRight
-                        color: Theme.text
-                        font.pixelSize: 17
-                        font.weight: Font.DemiBold
-                    }
-                    Text {
-                        objectName: "cardVersion"
-                        visible: productCard.version !== ""
-                        Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        text: productCard.version !== "" ? qsTr("Version %1").arg(productCard.version) : ""
-                        horizontalAlignment: Text.AlignLeft
-                        color: Theme.textSecondary
-                        font.pixelSize: 13
-                    }
-                    Item {
-                        Layout.fillHeight: true
-                    }
-                    Text {
-                        objectName: "cardStatus"
-                        textFormat: Text.PlainText
-                        text: productCard.retired ? qsTr("Archived")
-                                                  : productCard.installed ? qsTr("Installed") : qsTr("Details")
-                        color: Theme.textTertiary
-                        font.pixelSize: 13
-                    }
+            GridView {
+                id: grid
+                objectName: "grid"
+                width: parent.width
+                // The slice of the rows in sight: the view makes cards for
+                // those alone and shows them where the page has scrolled to.
+                y: Math.max(0, Math.min(lineUp.contentY - lineUp.columnTop - gridArea.y, gridArea.height - height))
+                height: Math.min(gridArea.height, lineUp.height)
+                interactive: false
+                clip: true
+                readonly property int cardWidth: 220
+                cellWidth: 232
+                cellHeight: 154
+                boundsBehavior: Flickable.StopAtBounds
+                model: store.catalog
+                // The view scrolls only with the page, also after a reset of
+                // its rows has sent it back to its top.
+                onYChanged: followPage()
+                onContentYChanged: followPage()
+                function followPage() {
+                    if (contentY !== y)
+                        contentY = y
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: page.productRow = productCard.index
+                // A card leaves the rest of its cell on its far side. Right to
+                // left the first cell starts at the grid's right edge, which
+                // would put that gap before the first card; moved over by it,
+                // the cards line up with the search field as they do left to right.
+                transform: Translate {
+                    x: grid.effectiveLayoutDirection === Qt.RightToLeft ? grid.cellWidth - grid.cardWidth : 0
+                }
+
+                delegate: GlassPanel {
+                    id: productCard
+                    required property int index
+                    required property string name
+                    required property string nativeName
+                    required property string version
+                    required property string block
+                    required property bool retired
+                    // Reading installedCount makes the card look again after every scan.
+                    readonly property bool installed: block !== "" && store.brands.installedCount >= 0
+                                                      && store.brands.entryFor(block).installed === true
+
+                    objectName: "productCard"
+                    width: grid.cardWidth
+                    height: 142
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cardTitle.text
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        spacing: 4
+
+                        Text {
+                            id: cardTitle
+                            objectName: "cardTitle"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: page.storyTitle(productCard)
+                            horizontalAlignment: Text.AlignLeft
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.pixelSize: 17
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            objectName: "cardVersion"
+                            visible: productCard.version !== ""
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: productCard.version !== "" ? qsTr("Version %1").arg(productCard.version) : ""
+                            horizontalAlignment: Text.AlignLeft
+                            color: Theme.textSecondary
+                            font.pixelSize: 13
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                        Text {
+                            objectName: "cardStatus"
+                            textFormat: Text.PlainText
+                            text: productCard.retired ? qsTr("Archived")
+                                                      : productCard.installed ? qsTr("Installed") : qsTr("Details")
+                            color: Theme.textTertiary
+                            font.pixelSize: 13
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: page.productRow = productCard.index
+                    }
                 }
             }
         }
@@ -324,10 +342,6 @@ Item {
     ProductPage {
         objectName: "productView"
         anchors.fill: parent
-        anchors.leftMargin: Theme.pageMargin
-        anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin
-        anchors.topMargin: 36
         visible: page.productRow >= 0
         entry: page.product
         onBack: page.productRow = -1

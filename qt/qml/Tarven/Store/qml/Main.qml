@@ -48,11 +48,28 @@ ApplicationWindow {
         id: consent
     }
 
+    // A product the Arcade asked for before Discover was built; Discover
+    // opens it once it is there.
+    property string pendingApp: ""
+
     Connections {
         target: arcadeLoader.item
         function onOpenApp(appId) {
             window.showPage("discover")
-            discoverLoader.item.openApp(appId)
+            if (discoverLoader.item)
+                discoverLoader.item.openApp(appId)
+            else
+                window.pendingApp = appId
+        }
+    }
+
+    Connections {
+        target: discoverLoader
+        function onLoaded() {
+            if (window.pendingApp === "")
+                return
+            discoverLoader.item.openApp(window.pendingApp)
+            window.pendingApp = ""
         }
     }
 
@@ -162,7 +179,10 @@ ApplicationWindow {
                 anchors.rightMargin: Theme.gutter
                 spacing: 12
 
+                // A long sentence (a failure's reason) takes a second line;
+                // whatever still does not fit shows whole on hover.
                 Text {
+                    id: taskText
                     objectName: "taskText"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
@@ -170,7 +190,14 @@ ApplicationWindow {
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.text
                     font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
+                    HoverHandler {
+                        id: taskHover
+                    }
+                    ToolTip.visible: taskHover.hovered && taskText.truncated
+                    ToolTip.text: taskText.text
                 }
                 TarvenButton {
                     objectName: "cancelButton"

@@ -83,253 +83,288 @@ Item {
         Layout.fillWidth: true
     }
 
-    Flickable {
-        id: flick
+    PageScroll {
         anchors.fill: parent
-        anchors.leftMargin: Theme.pageMargin
-        anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin
-        anchors.topMargin: 36
-        clip: true
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: width
-        contentHeight: column.implicitHeight
 
-        ColumnLayout {
-            id: column
-            width: flick.width
-            spacing: Theme.spacing
+        HeroText {
+            text: qsTr("Optimize")
+            heroSize: 56
+        }
 
-            HeroText {
-                text: qsTr("Optimize")
-                heroSize: 56
-            }
-
-            Row {
-                objectName: "optimizeTabs"
-                spacing: 8
-                Repeater {
-                    model: [qsTr("Memory"), qsTr("Background"), qsTr("Work"), qsTr("Temporary files")]
-                    TarvenButton {
-                        required property int index
-                        required property string modelData
-                        objectName: "tab" + index
-                        text: modelData
-                        opacity: page.tab === index ? 1 : 0.62
-                        onClicked: page.tab = index
-                    }
+        // Wraps where the tabs' names are too long for one row.
+        Flow {
+            objectName: "optimizeTabs"
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: [qsTr("Memory"), qsTr("Background"), qsTr("Work"), qsTr("Temporary files")]
+                TarvenButton {
+                    required property int index
+                    required property string modelData
+                    objectName: "tab" + index
+                    text: modelData
+                    opacity: page.tab === index ? 1 : 0.62
+                    onClicked: page.tab = index
                 }
             }
+        }
 
-            GlassPanel {
-                Layout.fillWidth: true
-                Layout.preferredHeight: content.implicitHeight + 48
+        GlassPanel {
+            Layout.fillWidth: true
+            Layout.preferredHeight: content.implicitHeight + 48
+
+            ColumnLayout {
+                id: content
+                x: 24
+                y: 24
+                width: parent.width - 48
+                spacing: 10
 
                 ColumnLayout {
-                    id: content
-                    x: 24
-                    y: 24
-                    width: parent.width - 48
+                    objectName: "memoryTab"
+                    visible: page.tab === 0
                     spacing: 10
+                    Layout.fillWidth: true
 
-                    ColumnLayout {
-                        objectName: "memoryTab"
-                        visible: page.tab === 0
-                        spacing: 10
-                        Layout.fillWidth: true
+                    Note { text: qsTr("Memory free right now") }
+                    Hero {
+                        objectName: "memoryValue"
+                        text: page.shown(optimize.available)
+                    }
+                    Note { text: qsTr("Memory (RAM) is the temporary desk space your computer uses while apps are open.") }
+                    TarvenButton {
+                        objectName: "tidyButton"
+                        filled: true
+                        enabled: !optimize.busy
+                        text: optimize.busy ? qsTr("Tidying up") : qsTr("Tidy Up Memory")
+                        onClicked: optimize.tidyMemory()
+                    }
+                    Note {
+                        objectName: "freedLine"
+                        text: qsTr("Memory freed: %1").arg(page.shown(optimize.freed))
+                    }
+                }
 
-                        Note { text: qsTr("Memory free right now") }
-                        Hero {
-                            objectName: "memoryValue"
-                            text: page.shown(optimize.available)
-                        }
-                        Note { text: qsTr("Memory (RAM) is the temporary desk space your computer uses while apps are open.") }
-                        TarvenButton {
-                            objectName: "tidyButton"
-                            filled: true
-                            enabled: !optimize.busy
-                            text: optimize.busy ? qsTr("Tidying up") : qsTr("Tidy Up Memory")
-                            onClicked: optimize.tidyMemory()
-                        }
-                        Note {
-                            objectName: "freedLine"
-                            text: qsTr("Memory freed: %1").arg(page.shown(optimize.freed))
+                ColumnLayout {
+                    objectName: "backgroundTab"
+                    visible: page.tab === 1
+                    spacing: 10
+                    Layout.fillWidth: true
+
+                    Note { text: qsTr("Background processes are programs running quietly behind the scenes.") }
+                    TarvenButton {
+                        objectName: "pauseButton"
+                        filled: true
+                        text: qsTr("Pause Selected Apps")
+                        enabled: Object.keys(page.picked).length > 0
+                        onClicked: {
+                            const ids = Object.keys(page.picked)
+                            optimize.pause(ids)
+                            page.picked = {}
                         }
                     }
+                    Note { text: qsTr("Nothing is paused until you choose it. Everything resumes when Pelmont closes.") }
 
-                    ColumnLayout {
-                        objectName: "backgroundTab"
-                        visible: page.tab === 1
-                        spacing: 10
-                        Layout.fillWidth: true
+                    Repeater {
+                        model: optimize.rows
+                        RowLayout {
+                            id: line
+                            required property var modelData
+                            objectName: "row:" + modelData.id
+                            Layout.fillWidth: true
+                            spacing: 12
 
-                        Note { text: qsTr("Background processes are programs running quietly behind the scenes.") }
-                        TarvenButton {
-                            objectName: "pauseButton"
-                            filled: true
-                            text: qsTr("Pause Selected Apps")
-                            enabled: Object.keys(page.picked).length > 0
-                            onClicked: {
-                                const ids = Object.keys(page.picked)
-                                optimize.pause(ids)
-                                page.picked = {}
+                            TarvenToggle {
+                                id: box
+                                objectName: "pick"
+                                visible: !line.modelData.paused
+                                checked: page.picked[line.modelData.id] === true
+                                onToggled: (value) => {
+                                    page.setPicked(line.modelData.id, value)
+                                    // The click assigned the box; it follows the picks again.
+                                    box.checked = Qt.binding(() => page.picked[line.modelData.id] === true)
+                                }
                             }
-                        }
-                        Note { text: qsTr("Nothing is paused until you choose it. Everything resumes when Pelmont closes.") }
-
-                        Repeater {
-                            model: optimize.rows
-                            RowLayout {
-                                id: line
-                                required property var modelData
-                                objectName: "row:" + modelData.id
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                spacing: 12
-
-                                TarvenToggle {
-                                    id: box
-                                    objectName: "pick"
-                                    visible: !line.modelData.paused
-                                    checked: page.picked[line.modelData.id] === true
-                                    onToggled: (value) => {
-                                        page.setPicked(line.modelData.id, value)
-                                        // The click assigned the box; it follows the picks again.
-                                        box.checked = Qt.binding(() => page.picked[line.modelData.id] === true)
-                                    }
-                                }
-                                ColumnLayout {
+                                spacing: 1
+                                Text {
+                                    objectName: "rowName"
                                     Layout.fillWidth: true
-                                    spacing: 1
-                                    Text {
-                                        objectName: "rowName"
-                                        Layout.fillWidth: true
-                                        textFormat: Text.PlainText
-                                        text: line.modelData.name
-                                        color: Theme.text
-                                        font.pixelSize: 14
-                                        font.weight: Font.Medium
-                                        elide: Text.ElideRight
-                                        horizontalAlignment: Text.AlignLeft
-                                    }
-                                    Note {
-                                        objectName: "rowNote"
-                                        text: line.modelData.paused ? qsTr("Paused")
-                                            : line.modelData.app === "" ? qsTr("We cannot tell what this one does yet")
-                                            : qsTr("%1 and its helpers").arg(line.modelData.app)
-                                    }
-                                }
-                                TarvenButton {
-                                    objectName: "resumeButton"
-                                    text: qsTr("Resume")
-                                    visible: line.modelData.paused
-                                    onClicked: optimize.resume(line.modelData.pids)
+                                    textFormat: Text.PlainText
+                                    text: line.modelData.name
+                                    color: Theme.text
+                                    font.pixelSize: 14
+                                    font.weight: Font.Medium
+                                    elide: Text.ElideRight
+                                    horizontalAlignment: Text.AlignLeft
                                 }
                                 Note {
-                                    objectName: "rowSize"
-                                    Layout.fillWidth: false
-                                    visible: !line.modelData.paused
-                                    text: page.shown(line.modelData.rss)
+                                    objectName: "rowNote"
+                                    text: line.modelData.paused ? qsTr("Paused")
+                                        : line.modelData.app === "" ? qsTr("We cannot tell what this one does yet")
+                                        : qsTr("%1 and its helpers").arg(line.modelData.app)
                                 }
                             }
+                            TarvenButton {
+                                objectName: "resumeButton"
+                                text: qsTr("Resume")
+                                visible: line.modelData.paused
+                                onClicked: optimize.resume(line.modelData.pids)
+                            }
+                            Note {
+                                objectName: "rowSize"
+                                Layout.fillWidth: false
+                                visible: !line.modelData.paused
+                                text: page.shown(line.modelData.rss)
+                            }
                         }
                     }
+                }
 
-                    ColumnLayout {
-                        objectName: "workTab"
-                        visible: page.tab === 2
-                        spacing: 10
+                ColumnLayout {
+                    objectName: "workTab"
+                    visible: page.tab === 2
+                    spacing: 10
+                    Layout.fillWidth: true
+
+                    Note { text: qsTr("Your work") }
+                    Text {
+                        objectName: "workTitle"
                         Layout.fillWidth: true
-
-                        Note { text: qsTr("Your work") }
-                        Text {
-                            objectName: "workTitle"
-                            Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: optimize.workName !== "" ? optimize.workName : qsTr("Choose your work")
+                        color: Theme.text
+                        font.pixelSize: 34
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    ComboBox {
+                        id: chooser
+                        objectName: "workChooser"
+                        Layout.preferredWidth: 280
+                        model: optimize.apps
+                        textRole: "app"
+                        valueRole: "pid"
+                        enabled: !optimize.focusing
+                        // Counted in so that a new list of apps places the selection again.
+                        currentIndex: count >= 0 ? indexOfValue(optimize.workPid) : -1
+                        // Drawn from the window's tokens like a quiet button: the
+                        // style's own look is a light bar on the dark page.
+                        font.pixelSize: 14
+                        leftPadding: 14
+                        rightPadding: 14
+                        background: Rectangle {
+                            implicitHeight: 36
+                            radius: Theme.radiusControl
+                            color: chooser.pressed ? Theme.fillPressed : Theme.fill
+                            border.width: 1
+                            border.color: Theme.hairline
+                        }
+                        contentItem: Text {
+                            rightPadding: chooser.mirrored ? 0 : chooser.indicator.width + chooser.spacing
+                            leftPadding: chooser.mirrored ? chooser.indicator.width + chooser.spacing : 0
                             textFormat: Text.PlainText
-                            text: optimize.workName !== "" ? optimize.workName : qsTr("Choose your work")
+                            text: chooser.displayText
+                            font: chooser.font
                             color: Theme.text
-                            font.pixelSize: 34
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignLeft
+                            elide: Text.ElideRight
                         }
-                        ComboBox {
-                            id: chooser
-                            objectName: "workChooser"
-                            Layout.preferredWidth: 280
-                            model: optimize.apps
-                            textRole: "app"
-                            valueRole: "pid"
-                            enabled: !optimize.focusing
-                            // Counted in so that a new list of apps places the selection again.
-                            currentIndex: count >= 0 ? indexOfValue(optimize.workPid) : -1
-                            // Drawn as text: Qt 6.4 keeps the style's arrow image
-                            // in a cache that is never freed.
-                            indicator: Text {
-                                x: chooser.mirrored ? chooser.padding : chooser.width - width - chooser.padding
-                                y: (chooser.height - height) / 2
+                        // Drawn as text: Qt 6.4 keeps the style's arrow image
+                        // in a cache that is never freed.
+                        indicator: Text {
+                            x: chooser.mirrored ? chooser.leftPadding : chooser.width - width - chooser.rightPadding
+                            y: (chooser.height - height) / 2
+                            textFormat: Text.PlainText
+                            text: "▾"
+                            color: Theme.text
+                            font.pixelSize: 14
+                        }
+                        delegate: ItemDelegate {
+                            id: choice
+                            required property var modelData
+                            required property int index
+                            width: chooser.width
+                            highlighted: chooser.highlightedIndex === index
+                            contentItem: Text {
                                 textFormat: Text.PlainText
-                                text: "▾"
-                                color: chooser.palette.buttonText
-                                font.pixelSize: 14
+                                text: choice.modelData[chooser.textRole]
+                                font: chooser.font
+                                color: Theme.text
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignLeft
+                                elide: Text.ElideRight
                             }
-                            onActivated: (index) => {
-                                optimize.chooseWork(valueAt(index))
-                                // The activation assigned the index; it follows the bridge again.
-                                chooser.currentIndex = Qt.binding(
-                                    () => chooser.count >= 0 ? chooser.indexOfValue(optimize.workPid) : -1)
-                            }
-                        }
-                        TarvenToggle {
-                            id: focusToggle
-                            objectName: "focusToggle"
-                            // Also while focusing: the focused program may have gone, and
-                            // the focus must still be ended from here.
-                            enabled: optimize.focusing || optimize.workPid >= 0
-                            checked: optimize.focusing
-                            text: optimize.focusing ? qsTr("Prioritised") : qsTr("Prioritise This Work")
-                            onToggled: {
-                                optimize.toggleFocus()
-                                focusToggle.checked = Qt.binding(() => optimize.focusing)
+                            background: Rectangle {
+                                color: choice.highlighted ? Theme.fillPressed : "transparent"
+                                radius: Theme.radiusSmall
                             }
                         }
-                        Note { text: qsTr("CPU priority means telling your computer to focus on your main work first.") }
-                        Note { text: qsTr("Speed change") + ": " + qsTr("Unmeasured") }
-                        Note { text: qsTr("Frame rate change") + ": " + qsTr("Unmeasured") }
-                    }
-
-                    ColumnLayout {
-                        objectName: "scratchTab"
-                        visible: page.tab === 3
-                        spacing: 10
-                        Layout.fillWidth: true
-
-                        Note { text: qsTr("Temporary files") }
-                        Hero {
-                            objectName: "scratchValue"
-                            text: optimize.busy && optimize.scratchBytes < 0 ? qsTr("Checking")
-                                                                             : page.shown(optimize.scratchBytes)
+                        popup.background: Rectangle {
+                            color: Theme.canvas
+                            radius: Theme.radiusSmall
+                            border.width: 1
+                            border.color: Theme.rim
                         }
-                        Note { text: qsTr("Cache is leftover temporary notes from apps that are no longer needed.") }
-                        Note { text: qsTr("Only files unused for 7 days go to the Trash, so you can put them back. Your documents and saved work are never touched.") }
-                        Note {
-                            objectName: "oldLine"
-                            text: qsTr("Unused for 7 days: %1").arg(page.shown(optimize.oldBytes))
-                        }
-                        TarvenButton {
-                            objectName: "cleanButton"
-                            filled: true
-                            enabled: !optimize.busy && optimize.oldFiles > 0
-                            text: optimize.busy ? qsTr("Checking") : qsTr("Clean Up Temporary Files")
-                            onClicked: optimize.cleanUp()
+                        onActivated: (index) => {
+                            optimize.chooseWork(valueAt(index))
+                            // The activation assigned the index; it follows the bridge again.
+                            chooser.currentIndex = Qt.binding(
+                                () => chooser.count >= 0 ? chooser.indexOfValue(optimize.workPid) : -1)
                         }
                     }
+                    TarvenToggle {
+                        id: focusToggle
+                        objectName: "focusToggle"
+                        // Also while focusing: the focused program may have gone, and
+                        // the focus must still be ended from here.
+                        enabled: optimize.focusing || optimize.workPid >= 0
+                        checked: optimize.focusing
+                        text: optimize.focusing ? qsTr("Prioritised") : qsTr("Prioritise This Work")
+                        onToggled: {
+                            optimize.toggleFocus()
+                            focusToggle.checked = Qt.binding(() => optimize.focusing)
+                        }
+                    }
+                    Note { text: qsTr("CPU priority means telling your computer to focus on your main work first.") }
+                    Note { text: qsTr("Speed change") + ": " + qsTr("Unmeasured") }
+                    Note { text: qsTr("Frame rate change") + ": " + qsTr("Unmeasured") }
+                }
 
+                ColumnLayout {
+                    objectName: "scratchTab"
+                    visible: page.tab === 3
+                    spacing: 10
+                    Layout.fillWidth: true
+
+                    Note { text: qsTr("Temporary files") }
+                    Hero {
+                        objectName: "scratchValue"
+                        text: optimize.busy && optimize.scratchBytes < 0 ? qsTr("Checking")
+                                                                         : page.shown(optimize.scratchBytes)
+                    }
+                    Note { text: qsTr("Cache is leftover temporary notes from apps that are no longer needed.") }
+                    Note { text: qsTr("Only files unused for 7 days go to the Trash, so you can put them back. Your documents and saved work are never touched.") }
                     Note {
-                        objectName: "outcomeLine"
-                        text: page.outcomeText()
-                        visible: text !== ""
+                        objectName: "oldLine"
+                        text: qsTr("Unused for 7 days: %1").arg(page.shown(optimize.oldBytes))
                     }
+                    TarvenButton {
+                        objectName: "cleanButton"
+                        filled: true
+                        enabled: !optimize.busy && optimize.oldFiles > 0
+                        text: optimize.busy ? qsTr("Checking") : qsTr("Clean Up Temporary Files")
+                        onClicked: optimize.cleanUp()
+                    }
+                }
+
+                Note {
+                    objectName: "outcomeLine"
+                    text: page.outcomeText()
+                    visible: text !== ""
                 }
             }
         }

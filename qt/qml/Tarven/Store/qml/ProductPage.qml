@@ -5,8 +5,8 @@ import Tarven.Store
 
 // One product of the catalogue: names, facts, its newest release and the one
 // action that gets, updates or opens it. Everything follows `entry` and the
-// store; the page keeps nothing of its own.
-Item {
+// store; the page keeps nothing of its own. Long release notes scroll.
+PageScroll {
     id: page
 
     property var entry: ({})
@@ -94,180 +94,171 @@ Item {
         visible: text !== ""
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: Theme.spacing
+    TarvenButton {
+        objectName: "backButton"
+        text: qsTr("Back")
+        onClicked: page.back()
+    }
+    HeroText {
+        objectName: "productTitle"
+        textFormat: Text.PlainText
+        heroSize: 44
+        text: page.nativeName !== "" ? page.nativeName : page.textOf(page.entry.name)
+    }
+    Line {
+        objectName: "productName"
+        visible: page.nativeName !== ""
+        wrapMode: Text.NoWrap
+        text: page.textOf(page.entry.name)
+        color: Theme.textSecondary
+        font.pixelSize: 15
+    }
+    Line {
+        objectName: "productTagline"
+        text: page.tagline
+        color: Theme.textSecondary
+        font.pixelSize: 15
+    }
 
-        TarvenButton {
-            objectName: "backButton"
-            text: qsTr("Back")
-            onClicked: page.back()
-        }
-        HeroText {
-            objectName: "productTitle"
-            textFormat: Text.PlainText
-            heroSize: 44
-            text: page.nativeName !== "" ? page.nativeName : page.textOf(page.entry.name)
-        }
-        Line {
-            objectName: "productName"
-            visible: page.nativeName !== ""
-            wrapMode: Text.NoWrap
-            text: page.textOf(page.entry.name)
-            color: Theme.textSecondary
-            font.pixelSize: 15
-        }
-        Line {
-            objectName: "productTagline"
-            text: page.tagline
-            color: Theme.textSecondary
-            font.pixelSize: 15
-        }
+    GlassPanel {
+        objectName: "factsPanel"
+        Layout.fillWidth: true
+        Layout.preferredHeight: facts.implicitHeight + 32
 
-        GlassPanel {
-            objectName: "factsPanel"
-            Layout.fillWidth: true
-            Layout.preferredHeight: facts.implicitHeight + 32
+        ColumnLayout {
+            id: facts
+            objectName: "facts"
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 8
 
-            ColumnLayout {
-                id: facts
-                objectName: "facts"
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 8
-
-                Fact {
-                    label: qsTr("Version")
-                    value: page.textOf(page.entry.version) !== "" ? page.textOf(page.entry.version)
-                                                                  : qsTr("Not published")
-                }
-                Fact {
-                    label: qsTr("Size")
-                    value: page.sizeText(page.entry.file_size)
-                }
-                Fact {
-                    label: qsTr("Minecraft")
-                    value: page.textOf(page.entry.minecraft_version) !== "" ? page.textOf(page.entry.minecraft_version)
-                                                                            : qsTr("Not stated")
-                }
-                Fact {
-                    label: qsTr("Website")
-                    value: page.textOf(page.entry.site) !== "" ? page.textOf(page.entry.site) : qsTr("Not published")
-                }
+            Fact {
+                label: qsTr("Version")
+                value: page.textOf(page.entry.version) !== "" ? page.textOf(page.entry.version)
+                                                              : qsTr("Not published")
+            }
+            Fact {
+                label: qsTr("Size")
+                value: page.sizeText(page.entry.file_size)
+            }
+            Fact {
+                label: qsTr("Minecraft")
+                value: page.textOf(page.entry.minecraft_version) !== "" ? page.textOf(page.entry.minecraft_version)
+                                                                        : qsTr("Not stated")
+            }
+            Fact {
+                label: qsTr("Website")
+                value: page.textOf(page.entry.site) !== "" ? page.textOf(page.entry.site) : qsTr("Not published")
             }
         }
+    }
 
-        GlassPanel {
-            objectName: "whatsNew"
-            visible: page.textOf(page.newest.version) !== ""
-            Layout.fillWidth: true
-            Layout.preferredHeight: whatsNew.implicitHeight + 32
+    GlassPanel {
+        objectName: "whatsNew"
+        visible: page.textOf(page.newest.version) !== ""
+        Layout.fillWidth: true
+        Layout.preferredHeight: whatsNew.implicitHeight + 32
 
-            ColumnLayout {
-                id: whatsNew
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 6
+        ColumnLayout {
+            id: whatsNew
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 6
 
-                Text {
-                    textFormat: Text.PlainText
-                    text: qsTr("What's new")
-                    color: Theme.text
-                    font.pixelSize: 17
-                    font.weight: Font.DemiBold
-                }
-                Line {
-                    objectName: "newestVersion"
-                    wrapMode: Text.NoWrap
-                    text: page.versionLine(page.newest)
-                    color: Theme.textTertiary
-                    font.pixelSize: 13
-                }
-                Line {
-                    objectName: "newestSummary"
-                    text: page.textOf(page.newest.summary)
-                    color: Theme.text
-                    font.pixelSize: 14
-                }
-                Repeater {
-                    model: page.newest.sections ? page.newest.sections : []
+            Text {
+                textFormat: Text.PlainText
+                text: qsTr("What's new")
+                color: Theme.text
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
+            Line {
+                objectName: "newestVersion"
+                wrapMode: Text.NoWrap
+                text: page.versionLine(page.newest)
+                color: Theme.textTertiary
+                font.pixelSize: 13
+            }
+            Line {
+                objectName: "newestSummary"
+                text: page.textOf(page.newest.summary)
+                color: Theme.text
+                font.pixelSize: 14
+            }
+            Repeater {
+                model: page.newest.sections ? page.newest.sections : []
 
-                    ColumnLayout {
-                        id: section
-                        required property var modelData
-                        Layout.fillWidth: true
-                        spacing: 2
+                ColumnLayout {
+                    id: section
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Line {
+                        text: page.textOf(section.modelData.title)
+                        color: Theme.textSecondary
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
+                    Repeater {
+                        model: section.modelData.items ? section.modelData.items : []
 
                         Line {
-                            text: page.textOf(section.modelData.title)
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                        }
-                        Repeater {
-                            model: section.modelData.items ? section.modelData.items : []
-
-                            Line {
-                                required property var modelData
-                                objectName: "sectionItem"
-                                visible: true
-                                text: "\u2022  " + page.textOf(modelData)
-                                color: Theme.text
-                                font.pixelSize: 14
-                            }
+                            required property var modelData
+                            objectName: "sectionItem"
+                            visible: true
+                            text: "\u2022  " + page.textOf(modelData)
+                            color: Theme.text
+                            font.pixelSize: 14
                         }
                     }
                 }
-                TarvenButton {
-                    objectName: "historyButton"
-                    text: qsTr("Version history")
-                    onClicked: historySheet.open()
-                }
-            }
-        }
-
-        Line {
-            objectName: "archiveLine"
-            text: page.entry.retired === true ? qsTr("This product is archived and cannot be installed.") : ""
-            color: Theme.textSecondary
-            font.pixelSize: 13
-        }
-        Line {
-            objectName: "reasonLine"
-            text: page.entry.installable !== true ? qsTr("This product is not installed from here.")
-                : page.verb === "OPEN" ? (store.canLaunch ? "" : store.launchReason)
-                : store.packRoot !== "" ? "" : qsTr("Choose a Minecraft folder on the Models page first.")
-            color: Theme.textTertiary
-            font.pixelSize: 13
-        }
-
-        RowLayout {
-            spacing: 10
-
-            TarvenButton {
-                objectName: "actionButton"
-                filled: true
-                enabled: page.canAct
-                text: page.verb === "UPDATE" ? qsTr("Update") : page.verb === "OPEN" ? qsTr("Open") : qsTr("Get")
-                onClicked: {
-                    if (page.verb === "UPDATE")
-                        store.update(page.block)
-                    else if (page.verb === "OPEN")
-                        store.launch()
-                    else
-                        store.install(page.block)
-                }
             }
             TarvenButton {
-                objectName: "websiteButton"
-                text: qsTr("Open website")
-                enabled: page.webAddress !== ""
-                onClicked: Qt.openUrlExternally(page.webAddress)
+                objectName: "historyButton"
+                text: qsTr("Version history")
+                onClicked: historySheet.open()
             }
         }
+    }
 
-        Item {
-            Layout.fillHeight: true
+    Line {
+        objectName: "archiveLine"
+        text: page.entry.retired === true ? qsTr("This product is archived and cannot be installed.") : ""
+        color: Theme.textSecondary
+        font.pixelSize: 13
+    }
+    Line {
+        objectName: "reasonLine"
+        text: page.entry.installable !== true ? qsTr("This product is not installed from here.")
+            : page.verb === "OPEN" ? (store.canLaunch ? "" : store.launchReason)
+            : store.packRoot !== "" ? "" : qsTr("Choose a Minecraft folder on the Models page first.")
+        color: Theme.textTertiary
+        font.pixelSize: 13
+    }
+
+    RowLayout {
+        spacing: 10
+
+        TarvenButton {
+            objectName: "actionButton"
+            filled: true
+            enabled: page.canAct
+            text: page.verb === "UPDATE" ? qsTr("Update") : page.verb === "OPEN" ? qsTr("Open") : qsTr("Get")
+            onClicked: {
+                if (page.verb === "UPDATE")
+                    store.update(page.block)
+                else if (page.verb === "OPEN")
+                    store.launch()
+                else
+                    store.install(page.block)
+            }
+        }
+        TarvenButton {
+            objectName: "websiteButton"
+            text: qsTr("Open website")
+            enabled: page.webAddress !== ""
+            onClicked: Qt.openUrlExternally(page.webAddress)
         }
     }
 

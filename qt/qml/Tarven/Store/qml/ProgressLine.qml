@@ -9,6 +9,9 @@ Item {
     property bool indeterminate: false
 
     implicitHeight: 4
+    // The sweep can stand past the ends: its spring overshoots, and the line
+    // narrows under it when a button appears beside it.
+    clip: true
 
     Rectangle {
         anchors.fill: parent

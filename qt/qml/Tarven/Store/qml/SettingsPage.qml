@@ -114,7 +114,11 @@ Flickable {
                 text: qsTr("Automatic updates")
                 checked: store.autoUpdate
                 enabled: !store.busy
-                onToggled: (value) => store.chooseAutoUpdate(value)
+                onToggled: (value) => {
+                    store.chooseAutoUpdate(value)
+                    // The click assigned the box; it follows the store again.
+                    autoUpdateBox.checked = Qt.binding(() => store.autoUpdate)
+                }
             }
         }
         Text {

@@ -86,22 +86,13 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
 
-    Flickable {
+    PageScroll {
         id: flick
         anchors.fill: parent
-        anchors.leftMargin: Theme.pageMargin
-        anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin
-        anchors.topMargin: 36
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        contentWidth: width
-        contentHeight: column.implicitHeight
 
         ColumnLayout {
             id: column
-            width: flick.width
+            Layout.fillWidth: true
             spacing: Theme.spacing
 
             HeroText {
@@ -284,9 +275,12 @@ Item {
                     Text {
                         objectName: "noLogsLine"
                         visible: store.agentLogs.length === 0
+                        // As wide as the column, so that it keeps to the start edge right to left.
+                        width: logColumn.width
                         text: qsTr("No lines yet.")
                         color: Theme.textSecondary
                         font.pixelSize: 13
+                        horizontalAlignment: Text.AlignLeft
                     }
                     Repeater {
                         model: store.agentLogs.slice(-40)

@@ -38,6 +38,8 @@ QtObject {
 
     readonly property int gutter: 16
     readonly property int pageMargin: 40
+    // Above a page's first line, under the window's top edge.
+    readonly property int pageTop: 36
     readonly property int spacing: 16
     readonly property int sidebarWidth: 200
     readonly property real radiusCard: 22

@@ -11,8 +11,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: Theme.pageMargin
         anchors.rightMargin: Theme.pageMargin
-        anchors.bottomMargin: Theme.pageMargin
-        anchors.topMargin: 36
+        anchors.topMargin: Theme.pageTop
         spacing: Theme.spacing
 
         HeroText {
@@ -62,6 +61,9 @@ Item {
             objectName: "updateList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // The list runs to the window's bottom edge; the page's margin
+            // lies under its last row.
+            bottomMargin: Theme.pageMargin
             clip: true
             spacing: Theme.gutter
             boundsBehavior: Flickable.StopAtBounds
@@ -141,6 +143,10 @@ Item {
                 // Over the visible area, not in the scrolling content.
                 parent: list
                 anchors.centerIn: parent
+                // Wrapped within the list, whatever the language.
+                width: list.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 visible: list.count === 0
                 textFormat: Text.PlainText
                 text: store.packRoot === "" ? qsTr("Choose your Minecraft folder on the Models page to see updates.")
