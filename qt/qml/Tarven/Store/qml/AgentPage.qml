@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarven.Store
+import "guards.js" as Guards
 
 // The card of the server agent: its folder, the store's last read of it and
 // the way to the settings where the folder is chosen.
@@ -20,7 +21,7 @@ Item {
 
         HeroText {
             objectName: "hero"
-            heroSize: 40
+            heroSize: Theme.heroCompact
             text: qsTr("Pelmont Agent")
         }
         Text {
@@ -28,7 +29,7 @@ Item {
             Layout.fillWidth: true
             text: qsTr("In development")
             color: Theme.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: Theme.bodyLarge
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
         }
@@ -46,40 +47,32 @@ Item {
                     Layout.fillWidth: true
                     text: qsTr("Pelmont Agent folder")
                     color: Theme.text
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.body
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignLeft
                 }
-                Text {
+                HeroText.Caption {
                     objectName: "folderLine"
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: store.agentFolder !== "" ? store.agentFolder : qsTr("Not set")
                     color: store.agentFolder !== "" ? Theme.text : Theme.textSecondary
-                    font.pixelSize: 13
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideMiddle
                 }
-                Text {
+                HeroText.Caption {
                     objectName: "failureLine"
                     Layout.fillWidth: true
                     visible: text !== ""
-                    textFormat: Text.PlainText
                     text: store.agentFailure
-                    color: Theme.textSecondary
-                    font.pixelSize: 13
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                 }
-                Text {
+                HeroText.Caption {
                     readonly property var version: store.agentStatus.agent_version
                     objectName: "versionLine"
                     Layout.fillWidth: true
                     visible: store.agentConnected && ("agent_version" in store.agentStatus)
-                    textFormat: Text.PlainText
-                    text: qsTr("Pelmont Agent %1").arg(version === null || version === undefined ? "" : version)
-                    color: Theme.textSecondary
-                    font.pixelSize: 13
+                    text: qsTr("Pelmont Agent %1").arg(Guards.textOf(version))
                     horizontalAlignment: Text.AlignLeft
                 }
                 TarvenButton {

@@ -23,6 +23,234 @@ Item {
             album.start()
     }
 
+    // One recipe of the grid: its picture on a plate and its name.
+    component RecipeTile: Item {
+        id: tile
+        required property int index
+        required property string name
+        required property string texture
+        required property url imageUrl
+        required property int card
+        readonly property bool chosen: album.selectedCard === card
+
+        function askForPicture() {
+            if (String(imageUrl) === "")
+                album.requestPicture(texture)
+        }
+
+        width: 132
+        height: 164
+        Component.onCompleted: askForPicture()
+        onTextureChanged: askForPicture()
+        // A Cancel drops the pending pictures; shown again, the
+        // album asks once more for those still missing.
+        onVisibleChanged: {
+            if (visible)
+                askForPicture()
+        }
+
+        Rectangle {
+            id: plate
+            width: 96
+            height: 96
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            radius: Theme.radiusControl
+            color: Theme.fill
+            border.width: tile.chosen ? 2 : 0
+            border.color: Theme.accent
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: 12
+                source: tile.imageUrl
+                asynchronous: true
+                cache: true
+                smooth: true
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 72
+                sourceSize.height: 72
+            }
+        }
+        HeroText.Body {
+            objectName: "tileName"
+            anchors.top: plate.bottom
+            anchors.topMargin: 6
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            text: tile.name
+            font.pixelSize: Theme.small
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: album.select(tile.index)
+        }
+    }
+
+    // One square of the crafting grid: the ingredient's picture and name, or
+    // an empty plate.
+    component CraftingCell: Rectangle {
+        id: cell
+        required property var modelData
+        Layout.preferredWidth: 80
+        Layout.preferredHeight: 80
+        radius: Theme.radiusSmall
+        color: Theme.fill
+
+        Image {
+            visible: cell.modelData.filled === true
+            width: 32
+            height: 32
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            source: cell.modelData.filled === true ? (cell.modelData.imageUrl ?? "") : ""
+            asynchronous: true
+            smooth: true
+            fillMode: Image.PreserveAspectFit
+        }
+        HeroText.Caption {
+            objectName: "cellName"
+            visible: cell.modelData.filled === true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 4
+            text: cell.modelData.name ?? ""
+            font.pixelSize: Theme.micro
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+
+    // The chosen recipe: its names, then how to craft or obtain it.
+    component RecipeCard: Item {
+        id: card
+        // Beside the grid; when narrow, over it with a close button.
+        property bool wide
+        readonly property var recipe: album.selected
+        readonly property int count: recipe.count > 1 ? recipe.count : 1
+
+        TarvenButton {
+            objectName: "albumClose"
+            text: "×"
+            visible: !card.wide
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 14
+            anchors.rightMargin: 14
+            onClicked: album.clearSelection()
+        }
+
+        ScrollView {
+            id: scroller
+            objectName: "albumCardView"
+            anchors.fill: parent
+            anchors.leftMargin: 18
+            anchors.rightMargin: 18
+            anchors.bottomMargin: 18
+            anchors.topMargin: card.wide ? 18 : 62
+            clip: true
+            contentWidth: availableWidth
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+            ColumnLayout {
+                width: scroller.availableWidth
+                spacing: 12
+
+                HeroText.Heading {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    text: card.recipe.name ?? ""
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
+                }
+                HeroText.Caption {
+                    objectName: "cardEnglish"
+                    visible: card.recipe.showEnglish === true
+                    Layout.fillWidth: true
+                    text: card.recipe.enName ?? ""
+                    color: Theme.textTertiary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
+                }
+
+                HeroText.Body {
+                    objectName: "cardCraftingHeading"
+                    visible: card.recipe.mode === "crafting"
+                    text: qsTr("Crafting")
+                    font.weight: Font.DemiBold
+                }
+                GridLayout {
+                    objectName: "cardGrid"
+                    visible: card.recipe.mode === "crafting"
+                    columns: 3
+                    rowSpacing: 6
+                    columnSpacing: 6
+                    Repeater {
+                        model: card.recipe.grid ?? []
+                        CraftingCell {}
+                    }
+                }
+                RowLayout {
+                    objectName: "cardResult"
+                    visible: card.recipe.mode === "crafting"
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Image {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        source: card.recipe.resultImage ?? ""
+                        asynchronous: true
+                        smooth: true
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    HeroText.Body {
+                        objectName: "cardResultLabel"
+                        Layout.fillWidth: true
+                        text: (card.recipe.name ?? "") + (card.count > 1 ? " ×" + card.count : "")
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                }
+
+                HeroText.Body {
+                    objectName: "cardObtainHeading"
+                    visible: card.recipe.mode === "obtain"
+                    text: qsTr("How to obtain")
+                    font.weight: Font.DemiBold
+                }
+                HeroText.Body {
+                    objectName: "cardHow"
+                    visible: card.recipe.mode === "obtain"
+                    Layout.fillWidth: true
+                    text: card.recipe.how ?? ""
+                    color: Theme.textSecondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
+                }
+
+                HeroText.Caption {
+                    objectName: "cardNoInformation"
+                    visible: card.recipe.mode === "none"
+                    Layout.fillWidth: true
+                    text: qsTr("No recipe information for this item.")
+                    color: Theme.textTertiary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
+                }
+            }
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.topMargin: Theme.pageTop
@@ -32,7 +260,7 @@ Item {
 
         HeroText {
             text: qsTr("Album")
-            heroSize: 44
+            heroSize: Theme.heroDetail
         }
 
         TextField {
@@ -43,7 +271,7 @@ Item {
             placeholderText: qsTr("Search recipes")
             placeholderTextColor: Theme.textTertiary
             color: Theme.text
-            font.pixelSize: 14
+            font.pixelSize: Theme.body
             selectByMouse: true
             horizontalAlignment: TextInput.AlignLeft
             background: Rectangle {
@@ -79,12 +307,10 @@ Item {
                 Layout.preferredHeight: 24
                 running: parent.visible
             }
-            Text {
+            HeroText.Body {
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 text: qsTr("Loading the recipes…")
                 color: Theme.textSecondary
-                font.pixelSize: 14
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
             }
@@ -95,37 +321,30 @@ Item {
             }
         }
 
-        Text {
+        HeroText.Body {
             objectName: "albumFailure"
             visible: !album.hasRecipes && (album.state === "failed" || album.state === "cancelled")
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: qsTr("The recipes could not be loaded. Connect to the internet and open Album again; once loaded, they stay on this computer.")
             color: Theme.textSecondary
-            font.pixelSize: 14
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft
         }
 
-        Text {
+        HeroText.Caption {
             objectName: "albumCount"
             visible: album.hasRecipes
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: qsTr("%1 recipes").arg(album.count)
-            color: Theme.textSecondary
-            font.pixelSize: 13
             horizontalAlignment: Text.AlignLeft
         }
 
-        Text {
+        HeroText.Body {
             objectName: "albumNoMatch"
             visible: album.hasRecipes && album.count === 0
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: qsTr("No recipe matches.")
             color: Theme.textTertiary
-            font.pixelSize: 14
             horizontalAlignment: Text.AlignLeft
         }
 
@@ -152,77 +371,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
-                delegate: Item {
-                    id: tile
-                    required property int index
-                    required property string name
-                    required property string texture
-                    required property url imageUrl
-                    required property int card
-                    readonly property bool chosen: album.selectedCard === card
-
-                    function askForPicture() {
-                        if (String(imageUrl) === "")
-                            album.requestPicture(texture)
-                    }
-
-                    width: 132
-                    height: 164
-                    Component.onCompleted: askForPicture()
-                    onTextureChanged: askForPicture()
-                    // A Cancel drops the pending pictures; shown again, the
-                    // album asks once more for those still missing.
-                    onVisibleChanged: {
-                        if (visible)
-                            askForPicture()
-                    }
-
-                    Rectangle {
-                        id: plate
-                        width: 96
-                        height: 96
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 8
-                        radius: Theme.radiusControl
-                        color: Theme.fill
-                        border.width: tile.chosen ? 2 : 0
-                        border.color: Theme.accent
-
-                        Image {
-                            anchors.fill: parent
-                            anchors.margins: 12
-                            source: tile.imageUrl
-                            asynchronous: true
-                            cache: true
-                            smooth: true
-                            fillMode: Image.PreserveAspectFit
-                            sourceSize.width: 72
-                            sourceSize.height: 72
-                        }
-                    }
-                    Text {
-                        objectName: "tileName"
-                        anchors.top: plate.bottom
-                        anchors.topMargin: 6
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.leftMargin: 4
-                        anchors.rightMargin: 4
-                        textFormat: Text.PlainText
-                        text: tile.name
-                        color: Theme.text
-                        font.pixelSize: 12
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: album.select(tile.index)
-                    }
-                }
+                delegate: RecipeTile {}
             }
 
             Item {
@@ -240,15 +389,13 @@ Item {
                     anchors.fill: parent
                     visible: !page.showDetail && album.hasRecipes
 
-                    Text {
+                    HeroText.Body {
                         anchors.fill: parent
                         anchors.margins: 18
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignLeft
-                        textFormat: Text.PlainText
                         text: qsTr("Choose a recipe to see how to craft it.")
                         color: Theme.textSecondary
-                        font.pixelSize: 14
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -259,172 +406,9 @@ Item {
                     anchors.fill: parent
                     visible: page.showDetail
 
-                    readonly property var recipe: album.selected
-                    readonly property int count: recipe.count > 1 ? recipe.count : 1
-
-                    TarvenButton {
-                        objectName: "albumClose"
-                        text: "×"
-                        visible: !page.wide
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        anchors.topMargin: 14
-                        anchors.rightMargin: 14
-                        onClicked: album.clearSelection()
-                    }
-
-                    ScrollView {
-                        id: scroller
-                        objectName: "albumCardView"
+                    RecipeCard {
                         anchors.fill: parent
-                        anchors.leftMargin: 18
-                        anchors.rightMargin: 18
-                        anchors.bottomMargin: 18
-                        anchors.topMargin: page.wide ? 18 : 62
-                        clip: true
-                        contentWidth: availableWidth
-                        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-                        ColumnLayout {
-                            width: scroller.availableWidth
-                            spacing: 12
-
-                            Text {
-                                objectName: "cardTitle"
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: detail.recipe.name ?? ""
-                                color: Theme.text
-                                font.pixelSize: 20
-                                font.weight: Font.DemiBold
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignLeft
-                            }
-                            Text {
-                                objectName: "cardEnglish"
-                                visible: detail.recipe.showEnglish === true
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: detail.recipe.enName ?? ""
-                                color: Theme.textTertiary
-                                font.pixelSize: 13
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignLeft
-                            }
-
-                            Text {
-                                objectName: "cardCraftingHeading"
-                                visible: detail.recipe.mode === "crafting"
-                                textFormat: Text.PlainText
-                                text: qsTr("Crafting")
-                                color: Theme.text
-                                font.pixelSize: 14
-                                font.weight: Font.DemiBold
-                            }
-                            GridLayout {
-                                objectName: "cardGrid"
-                                visible: detail.recipe.mode === "crafting"
-                                columns: 3
-                                rowSpacing: 6
-                                columnSpacing: 6
-                                Repeater {
-                                    model: detail.recipe.grid ?? []
-                                    Rectangle {
-                                        id: cell
-                                        required property var modelData
-                                        Layout.preferredWidth: 80
-                                        Layout.preferredHeight: 80
-                                        radius: Theme.radiusSmall
-                                        color: Theme.fill
-
-                                        Image {
-                                            visible: cell.modelData.filled === true
-                                            width: 32
-                                            height: 32
-                                            anchors.horizontalCenter: parent.horizontalCenter
-                                            y: 8
-                                            source: cell.modelData.filled === true ? (cell.modelData.imageUrl ?? "") : ""
-                                            asynchronous: true
-                                            smooth: true
-                                            fillMode: Image.PreserveAspectFit
-                                        }
-                                        Text {
-                                            objectName: "cellName"
-                                            visible: cell.modelData.filled === true
-                                            anchors.left: parent.left
-                                            anchors.right: parent.right
-                                            anchors.bottom: parent.bottom
-                                            anchors.margins: 4
-                                            textFormat: Text.PlainText
-                                            text: cell.modelData.name ?? ""
-                                            color: Theme.textSecondary
-                                            font.pixelSize: 10
-                                            horizontalAlignment: Text.AlignHCenter
-                                            wrapMode: Text.WordWrap
-                                            maximumLineCount: 2
-                                            elide: Text.ElideRight
-                                        }
-                                    }
-                                }
-                            }
-                            RowLayout {
-                                objectName: "cardResult"
-                                visible: detail.recipe.mode === "crafting"
-                                Layout.fillWidth: true
-                                spacing: 10
-                                Image {
-                                    Layout.preferredWidth: 40
-                                    Layout.preferredHeight: 40
-                                    source: detail.recipe.resultImage ?? ""
-                                    asynchronous: true
-                                    smooth: true
-                                    fillMode: Image.PreserveAspectFit
-                                }
-                                Text {
-                                    objectName: "cardResultLabel"
-                                    Layout.fillWidth: true
-                                    textFormat: Text.PlainText
-                                    text: (detail.recipe.name ?? "") + (detail.count > 1 ? " ×" + detail.count : "")
-                                    color: Theme.text
-                                    font.pixelSize: 14
-                                    wrapMode: Text.WordWrap
-                                    horizontalAlignment: Text.AlignLeft
-                                }
-                            }
-
-                            Text {
-                                objectName: "cardObtainHeading"
-                                visible: detail.recipe.mode === "obtain"
-                                textFormat: Text.PlainText
-                                text: qsTr("How to obtain")
-                                color: Theme.text
-                                font.pixelSize: 14
-                                font.weight: Font.DemiBold
-                            }
-                            Text {
-                                objectName: "cardHow"
-                                visible: detail.recipe.mode === "obtain"
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: detail.recipe.how ?? ""
-                                color: Theme.textSecondary
-                                font.pixelSize: 14
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignLeft
-                            }
-
-                            Text {
-                                objectName: "cardNoInformation"
-                                visible: detail.recipe.mode === "none"
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: qsTr("No recipe information for this item.")
-                                color: Theme.textTertiary
-                                font.pixelSize: 13
-                                wrapMode: Text.WordWrap
-                                horizontalAlignment: Text.AlignLeft
-                            }
-                        }
+                        wide: page.wide
                     }
                 }
             }

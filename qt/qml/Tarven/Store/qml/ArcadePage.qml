@@ -18,7 +18,7 @@ Item {
 
         HeroText {
             objectName: "title"
-            heroSize: 56
+            heroSize: Theme.hero
             text: qsTr("Arcade")
         }
         GlassPanel {
@@ -34,30 +34,23 @@ Item {
                 anchors.margins: 16
                 spacing: 6
 
-                Text {
+                HeroText.Caption {
                     objectName: "heroLabel"
-                    textFormat: Text.PlainText
                     text: qsTr("Top Models")
                     color: Theme.textTertiary
-                    font.pixelSize: 13
                 }
-                Text {
+                HeroText.Title {
                     objectName: "heroName"
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: store.arcadeHero.nativeName || store.arcadeHero.name || ""
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
-                    color: Theme.text
-                    font.pixelSize: 26
-                    font.weight: Font.DemiBold
+                    font.pixelSize: Theme.display
                 }
-                Text {
+                HeroText.Body {
                     objectName: "heroStatus"
-                    textFormat: Text.PlainText
                     text: store.arcadeHero.status || ""
                     color: Theme.textSecondary
-                    font.pixelSize: 14
                 }
                 TarvenButton {
                     objectName: "heroOpenButton"
@@ -87,15 +80,13 @@ Item {
                 }
             }
         }
-        Text {
+        HeroText.Caption {
             objectName: "noMatch"
             Layout.fillWidth: true
             visible: store.arcadeSections.length === 0 && store.catalog.totalCount > 0
-            textFormat: Text.PlainText
             text: qsTr("Nothing matches this filter.")
             horizontalAlignment: Text.AlignLeft
             color: Theme.textTertiary
-            font.pixelSize: 13
         }
         Repeater {
             model: store.arcadeSections
@@ -109,15 +100,11 @@ Item {
                 Layout.fillWidth: true
                 spacing: 10
 
-                Text {
+                HeroText.Heading {
                     objectName: "sectionTitle"
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: section.modelData.title
                     horizontalAlignment: Text.AlignLeft
-                    color: Theme.text
-                    font.pixelSize: 20
-                    font.weight: Font.DemiBold
                 }
                 Flow {
                     Layout.fillWidth: true
@@ -143,38 +130,30 @@ Item {
                                 anchors.margins: 14
                                 spacing: 4
 
-                                Text {
+                                HeroText.Title {
                                     objectName: "cardName"
                                     Layout.fillWidth: true
-                                    textFormat: Text.PlainText
                                     text: card.modelData.number > 0 ? card.modelData.number + ". " + card.shownName
                                                                     : card.shownName
                                     horizontalAlignment: Text.AlignLeft
                                     elide: Text.ElideRight
-                                    color: Theme.text
-                                    font.pixelSize: 16
-                                    font.weight: Font.DemiBold
+                                    font.pixelSize: Theme.subtitle
                                 }
-                                Text {
+                                HeroText.Caption {
                                     objectName: "cardVersion"
                                     Layout.fillWidth: true
                                     visible: text !== ""
-                                    textFormat: Text.PlainText
                                     text: card.modelData.version || ""
                                     horizontalAlignment: Text.AlignLeft
                                     elide: Text.ElideRight
-                                    color: Theme.textSecondary
-                                    font.pixelSize: 13
                                 }
                                 Item {
                                     Layout.fillHeight: true
                                 }
-                                Text {
+                                HeroText.Caption {
                                     objectName: "cardStatus"
-                                    textFormat: Text.PlainText
                                     text: card.modelData.status || ""
                                     color: Theme.textTertiary
-                                    font.pixelSize: 13
                                 }
                             }
                             MouseArea {

@@ -17,30 +17,25 @@ Item {
 
         HeroText {
             objectName: "hero"
-            heroSize: 56
+            heroSize: Theme.hero
             textFormat: Text.PlainText
             text: store.heroValue
         }
-        Text {
+        HeroText.Lead {
             objectName: "subtitle"
             Layout.fillWidth: true
             visible: text !== ""
-            textFormat: Text.PlainText
             text: store.heroSubtitle
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
-            color: Theme.textSecondary
-            font.pixelSize: 15
         }
-        Text {
+        HeroText.Caption {
             objectName: "folderLine"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: store.packRoot !== "" ? store.packRoot : qsTr("No Minecraft folder chosen")
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideMiddle
             color: Theme.textTertiary
-            font.pixelSize: 13
         }
         Flow {
             objectName: "actions"
@@ -73,16 +68,14 @@ Item {
                 onClicked: store.launch()
             }
         }
-        Text {
+        HeroText.Caption {
             objectName: "launchReason"
             Layout.fillWidth: true
             visible: !store.canLaunch && store.launchReason !== ""
-            textFormat: Text.PlainText
             text: store.launchReason
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: Theme.textTertiary
-            font.pixelSize: 13
         }
         RowLayout {
             objectName: "busyRow"
@@ -90,12 +83,10 @@ Item {
             visible: store.busy
             spacing: 12
 
-            Text {
+            HeroText.Caption {
                 objectName: "busyText"
-                textFormat: Text.PlainText
                 text: store.busyText
                 color: Theme.text
-                font.pixelSize: 13
             }
             ProgressLine {
                 objectName: "progressLine"
@@ -150,20 +141,15 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
 
-                        Text {
+                        HeroText.Title {
                             objectName: "title"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: row.block
                             horizontalAlignment: Text.AlignLeft
-                            color: Theme.text
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "stateLine"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: {
                                 let line = row.stateText
                                 if (row.installedVersion !== "")
@@ -174,8 +160,6 @@ Item {
                             }
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                         }
                     }
                     TarvenButton {

@@ -33,15 +33,12 @@ Item {
         border.color: Theme.accent
         radius: Theme.radiusSmall
     }
-    Text {
+    HeroText.Body {
         objectName: "label"
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.leftMargin: 14
-        textFormat: Text.PlainText
         text: root.text
-        color: Theme.text
-        font.pixelSize: 14
         font.weight: root.selected ? Font.DemiBold : Font.Normal
     }
     Text {
@@ -52,7 +49,7 @@ Item {
         visible: root.selected
         text: "✓"
         color: Theme.accent
-        font.pixelSize: 15
+        font.pixelSize: Theme.bodyLarge
         font.weight: Font.DemiBold
     }
     MouseArea {

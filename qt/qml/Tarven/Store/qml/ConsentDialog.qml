@@ -39,13 +39,11 @@ Popup {
         }
     }
 
-    component Notice: Text {
+    component Notice: HeroText.Body {
         Layout.fillWidth: true
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         color: Theme.textSecondary
-        font.pixelSize: 14
     }
 
     // The overlay stands outside the window's mirrored column.
@@ -54,15 +52,11 @@ Popup {
         LayoutMirroring.enabled: store.rtl
         LayoutMirroring.childrenInherit: true
 
-        Text {
+        HeroText.Heading {
             objectName: "consentTitle"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             text: qsTr("Install this product?")
-            color: Theme.text
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
         }
         Notice {
             objectName: "consentNotice"

@@ -16,22 +16,20 @@ Item {
 
         HeroText {
             objectName: "hero"
-            heroSize: 56
+            heroSize: Theme.hero
             textFormat: Text.PlainText
             text: store.packRoot === "" ? qsTr("No folder yet")
                 : !store.brandListLoaded ? qsTr("Unknown")
                 : store.brands.installedCount === 0 ? qsTr("Nothing installed")
                 : qsTr("%1 installed").arg(store.brands.installedCount)
         }
-        Text {
+        HeroText.Body {
             objectName: "folderLine"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: store.packRoot !== "" ? store.packRoot : qsTr("Choose your Minecraft folder on the Models page.")
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideMiddle
             color: Theme.textSecondary
-            font.pixelSize: 14
         }
         TarvenButton {
             objectName: "launchButton"
@@ -40,16 +38,14 @@ Item {
             enabled: store.canLaunch
             onClicked: store.launch()
         }
-        Text {
+        HeroText.Caption {
             objectName: "launchReason"
             Layout.fillWidth: true
             visible: !store.canLaunch && store.launchReason !== ""
-            textFormat: Text.PlainText
             text: store.launchReason
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: Theme.textTertiary
-            font.pixelSize: 13
         }
         ListView {
             id: list
@@ -86,31 +82,24 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
 
-                        Text {
+                        HeroText.Title {
                             objectName: "title"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: row.block
                             horizontalAlignment: Text.AlignLeft
-                            color: Theme.text
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "installedLine"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: row.installedVersion !== "" ? qsTr("Installed %1").arg(row.installedVersion)
                                                               : qsTr("Installed")
                             horizontalAlignment: Text.AlignLeft
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                         }
                     }
                 }
             }
 
-            Text {
+            HeroText.Body {
                 objectName: "emptyState"
                 // Over the visible area, not in the scrolling content.
                 parent: list
@@ -120,11 +109,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 visible: list.count === 0
-                textFormat: Text.PlainText
                 text: store.brandListLoaded ? qsTr("Nothing installed yet. Get a product from Discover.")
                                             : qsTr("The product list has not loaded.")
                 color: Theme.textTertiary
-                font.pixelSize: 14
             }
         }
     }

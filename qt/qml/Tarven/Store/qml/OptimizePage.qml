@@ -63,10 +63,8 @@ Item {
         onTriggered: optimize.readMemory()
     }
 
-    component Note: Text {
-        textFormat: Text.PlainText
+    component Note: HeroText.Body {
         color: Theme.textSecondary
-        font.pixelSize: 14
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
@@ -75,7 +73,7 @@ Item {
     component Hero: Text {
         textFormat: Text.PlainText
         color: Theme.text
-        font.pixelSize: 56
+        font.pixelSize: Theme.hero
         font.weight: Font.DemiBold
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 28
@@ -88,7 +86,7 @@ Item {
 
         HeroText {
             text: qsTr("Optimize")
-            heroSize: 56
+            heroSize: Theme.hero
         }
 
         // Wraps where the tabs' names are too long for one row.
@@ -188,13 +186,10 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 1
-                                Text {
+                                HeroText.Body {
                                     objectName: "rowName"
                                     Layout.fillWidth: true
-                                    textFormat: Text.PlainText
                                     text: line.modelData.name
-                                    color: Theme.text
-                                    font.pixelSize: 14
                                     font.weight: Font.Medium
                                     elide: Text.ElideRight
                                     horizontalAlignment: Text.AlignLeft
@@ -229,14 +224,11 @@ Item {
                     Layout.fillWidth: true
 
                     Note { text: qsTr("Your work") }
-                    Text {
+                    HeroText.Title {
                         objectName: "workTitle"
                         Layout.fillWidth: true
-                        textFormat: Text.PlainText
                         text: optimize.workName !== "" ? optimize.workName : qsTr("Choose your work")
-                        color: Theme.text
-                        font.pixelSize: 34
-                        font.weight: Font.DemiBold
+                        font.pixelSize: Theme.figure
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
                     }
@@ -252,7 +244,7 @@ Item {
                         currentIndex: count >= 0 ? indexOfValue(optimize.workPid) : -1
                         // Drawn from the window's tokens like a quiet button: the
                         // style's own look is a light bar on the dark page.
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.body
                         leftPadding: 14
                         rightPadding: 14
                         background: Rectangle {
@@ -275,13 +267,10 @@ Item {
                         }
                         // Drawn as text: Qt 6.4 keeps the style's arrow image
                         // in a cache that is never freed.
-                        indicator: Text {
+                        indicator: HeroText.Body {
                             x: chooser.mirrored ? chooser.leftPadding : chooser.width - width - chooser.rightPadding
                             y: (chooser.height - height) / 2
-                            textFormat: Text.PlainText
                             text: "▾"
-                            color: Theme.text
-                            font.pixelSize: 14
                         }
                         delegate: ItemDelegate {
                             id: choice

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarven.Store
+import "guards.js" as Guards
 
 // One product of the catalogue: names, facts, its newest release and the one
 // action that gets, updates or opens it. Everything follows `entry` and the
@@ -12,11 +13,11 @@ PageScroll {
     property var entry: ({})
     signal back()
 
-    readonly property string block: textOf(entry.brand_block)
-    readonly property string nativeName: textOf(entry.native_name)
+    readonly property string block: Guards.textOf(entry.brand_block)
+    readonly property string nativeName: Guards.textOf(entry.native_name)
     // Reading installedCount makes this look again after every brand scan.
     readonly property var brandState: store.brands.installedCount >= 0 ? store.brands.entryFor(block) : ({})
-    readonly property var newest: store.releaseRevision >= 0 ? store.latestRelease(textOf(entry.id)) : ({})
+    readonly property var newest: store.releaseRevision >= 0 ? store.latestRelease(Guards.textOf(entry.id)) : ({})
     readonly property string verb: brandState.canUpdate === true ? "UPDATE"
                                  : brandState.installed === true ? "OPEN" : "GET"
     readonly property bool canAct: block !== "" && entry.installable === true && !store.busy
@@ -24,11 +25,7 @@ PageScroll {
     readonly property string tagline: taglineOf(block)
     // The catalogue is outside input and the desktop opens whatever it is
     // handed, so only an absolute web address is ever passed on.
-    readonly property string webAddress: webAddressOf(textOf(entry.site))
-
-    function textOf(value) {
-        return value === undefined || value === null ? "" : String(value)
-    }
+    readonly property string webAddress: webAddressOf(Guards.textOf(entry.site))
 
     function taglineOf(key) {
         switch (key) {
@@ -54,35 +51,26 @@ PageScroll {
         return qsTr("%1 MB").arg((Math.floor(bytes / 1048576 * 10 + 0.5) / 10).toFixed(1))
     }
 
-    function versionLine(release) {
-        return qsTr("Version %1 · %2").arg(textOf(release.version)).arg(textOf(release.dateLabel))
-    }
-
     component Fact: RowLayout {
         property string label
         property string value
         Layout.fillWidth: true
 
-        Text {
+        HeroText.Caption {
             objectName: "factLabel"
             Layout.preferredWidth: 120
-            textFormat: Text.PlainText
             text: parent.label
             // Set, so that it mirrors: a Latin label such as "Minecraft"
             // would otherwise keep to the left under Arabic.
             horizontalAlignment: Text.AlignLeft
             color: Theme.textTertiary
-            font.pixelSize: 13
         }
-        Text {
+        HeroText.Body {
             objectName: "factValue"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: parent.value
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideMiddle
-            color: Theme.text
-            font.pixelSize: 14
         }
     }
 
@@ -94,6 +82,58 @@ PageScroll {
         visible: text !== ""
     }
 
+    // "Version 1.2 · date" of a release, on one line.
+    component VersionLine: Line {
+        property var release: ({})
+        wrapMode: Text.NoWrap
+        text: qsTr("Version %1 · %2").arg(Guards.textOf(release.version)).arg(Guards.textOf(release.dateLabel))
+    }
+
+    // One release in the version history: its version, then its summary
+    // or, without one, its title.
+    component HistoryRelease: ColumnLayout {
+        id: historyRelease
+        required property var modelData
+        Layout.fillWidth: true
+        spacing: 2
+
+        VersionLine {
+            objectName: "historyVersion"
+            visible: true
+            release: historyRelease.modelData
+            color: Theme.text
+            font.pixelSize: Theme.bodyLarge
+            font.weight: Font.DemiBold
+        }
+        Line {
+            objectName: "historySummary"
+            text: Guards.textOf(historyRelease.modelData.summary) !== ""
+                  ? Guards.textOf(historyRelease.modelData.summary)
+                  : Guards.textOf(historyRelease.modelData.title)
+            color: Theme.textSecondary
+            font.pixelSize: Theme.caption
+        }
+    }
+
+    // A group of releases in the version history under its label.
+    component HistoryGroup: ColumnLayout {
+        id: historyGroup
+        required property var modelData
+        Layout.fillWidth: true
+        spacing: 6
+
+        Line {
+            text: Guards.textOf(historyGroup.modelData.label)
+            color: Theme.textSecondary
+            font.pixelSize: Theme.caption
+            font.weight: Font.DemiBold
+        }
+        Repeater {
+            model: historyGroup.modelData.releases ? historyGroup.modelData.releases : []
+            HistoryRelease {}
+        }
+    }
+
     TarvenButton {
         objectName: "backButton"
         text: qsTr("Back")
@@ -102,22 +142,22 @@ PageScroll {
     HeroText {
         objectName: "productTitle"
         textFormat: Text.PlainText
-        heroSize: 44
-        text: page.nativeName !== "" ? page.nativeName : page.textOf(page.entry.name)
+        heroSize: Theme.heroDetail
+        text: page.nativeName !== "" ? page.nativeName : Guards.textOf(page.entry.name)
     }
     Line {
         objectName: "productName"
         visible: page.nativeName !== ""
         wrapMode: Text.NoWrap
-        text: page.textOf(page.entry.name)
+        text: Guards.textOf(page.entry.name)
         color: Theme.textSecondary
-        font.pixelSize: 15
+        font.pixelSize: Theme.bodyLarge
     }
     Line {
         objectName: "productTagline"
         text: page.tagline
         color: Theme.textSecondary
-        font.pixelSize: 15
+        font.pixelSize: Theme.bodyLarge
     }
 
     GlassPanel {
@@ -134,7 +174,7 @@ PageScroll {
 
             Fact {
                 label: qsTr("Version")
-                value: page.textOf(page.entry.version) !== "" ? page.textOf(page.entry.version)
+                value: Guards.textOf(page.entry.version) !== "" ? Guards.textOf(page.entry.version)
                                                               : qsTr("Not published")
             }
             Fact {
@@ -143,19 +183,19 @@ PageScroll {
             }
             Fact {
                 label: qsTr("Minecraft")
-                value: page.textOf(page.entry.minecraft_version) !== "" ? page.textOf(page.entry.minecraft_version)
+                value: Guards.textOf(page.entry.minecraft_version) !== "" ? Guards.textOf(page.entry.minecraft_version)
                                                                         : qsTr("Not stated")
             }
             Fact {
                 label: qsTr("Website")
-                value: page.textOf(page.entry.site) !== "" ? page.textOf(page.entry.site) : qsTr("Not published")
+                value: Guards.textOf(page.entry.site) !== "" ? Guards.textOf(page.entry.site) : qsTr("Not published")
             }
         }
     }
 
     GlassPanel {
         objectName: "whatsNew"
-        visible: page.textOf(page.newest.version) !== ""
+        visible: Guards.textOf(page.newest.version) !== ""
         Layout.fillWidth: true
         Layout.preferredHeight: whatsNew.implicitHeight + 32
 
@@ -165,25 +205,20 @@ PageScroll {
             anchors.margins: 16
             spacing: 6
 
-            Text {
-                textFormat: Text.PlainText
+            HeroText.Title {
                 text: qsTr("What's new")
-                color: Theme.text
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
             }
-            Line {
+            VersionLine {
                 objectName: "newestVersion"
-                wrapMode: Text.NoWrap
-                text: page.versionLine(page.newest)
+                release: page.newest
                 color: Theme.textTertiary
-                font.pixelSize: 13
+                font.pixelSize: Theme.caption
             }
             Line {
                 objectName: "newestSummary"
-                text: page.textOf(page.newest.summary)
+                text: Guards.textOf(page.newest.summary)
                 color: Theme.text
-                font.pixelSize: 14
+                font.pixelSize: Theme.body
             }
             Repeater {
                 model: page.newest.sections ? page.newest.sections : []
@@ -195,9 +230,9 @@ PageScroll {
                     spacing: 2
 
                     Line {
-                        text: page.textOf(section.modelData.title)
+                        text: Guards.textOf(section.modelData.title)
                         color: Theme.textSecondary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                         font.weight: Font.DemiBold
                     }
                     Repeater {
@@ -207,9 +242,9 @@ PageScroll {
                             required property var modelData
                             objectName: "sectionItem"
                             visible: true
-                            text: "\u2022  " + page.textOf(modelData)
+                            text: "\u2022  " + Guards.textOf(modelData)
                             color: Theme.text
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.body
                         }
                     }
                 }
@@ -226,7 +261,7 @@ PageScroll {
         objectName: "archiveLine"
         text: page.entry.retired === true ? qsTr("This product is archived and cannot be installed.") : ""
         color: Theme.textSecondary
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
     }
     Line {
         objectName: "reasonLine"
@@ -234,7 +269,7 @@ PageScroll {
             : page.verb === "OPEN" ? (store.canLaunch ? "" : store.launchReason)
             : store.packRoot !== "" ? "" : qsTr("Choose a Minecraft folder on the Models page first.")
         color: Theme.textTertiary
-        font.pixelSize: 13
+        font.pixelSize: Theme.caption
     }
 
     RowLayout {
@@ -265,7 +300,7 @@ PageScroll {
     Popup {
         id: historySheet
         objectName: "historySheet"
-        readonly property var groups: store.releaseRevision >= 0 ? store.releaseGroups(page.textOf(page.entry.id)) : []
+        readonly property var groups: store.releaseRevision >= 0 ? store.releaseGroups(Guards.textOf(page.entry.id)) : []
 
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -301,14 +336,10 @@ PageScroll {
             LayoutMirroring.enabled: store.rtl
             LayoutMirroring.childrenInherit: true
 
-            Text {
+            HeroText.Heading {
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 text: qsTr("Version history")
                 horizontalAlignment: Text.AlignLeft
-                color: Theme.text
-                font.pixelSize: 20
-                font.weight: Font.DemiBold
             }
             ScrollView {
                 Layout.fillWidth: true
@@ -323,48 +354,7 @@ PageScroll {
 
                     Repeater {
                         model: historySheet.groups
-
-                        ColumnLayout {
-                            id: group
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 6
-
-                            Line {
-                                text: page.textOf(group.modelData.label)
-                                color: Theme.textSecondary
-                                font.pixelSize: 13
-                                font.weight: Font.DemiBold
-                            }
-                            Repeater {
-                                model: group.modelData.releases ? group.modelData.releases : []
-
-                                ColumnLayout {
-                                    id: release
-                                    required property var modelData
-                                    Layout.fillWidth: true
-                                    spacing: 2
-
-                                    Line {
-                                        objectName: "historyVersion"
-                                        visible: true
-                                        wrapMode: Text.NoWrap
-                                        text: page.versionLine(release.modelData)
-                                        color: Theme.text
-                                        font.pixelSize: 15
-                                        font.weight: Font.DemiBold
-                                    }
-                                    Line {
-                                        objectName: "historySummary"
-                                        text: page.textOf(release.modelData.summary) !== ""
-                                              ? page.textOf(release.modelData.summary)
-                                              : page.textOf(release.modelData.title)
-                                        color: Theme.textSecondary
-                                        font.pixelSize: 13
-                                    }
-                                }
-                            }
-                        }
+                        HistoryGroup {}
                     }
                 }
             }

@@ -18,7 +18,7 @@ Flickable {
 
     component Heading: Text {
         color: Theme.text
-        font.pixelSize: 14
+        font.pixelSize: Theme.body
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignLeft
         Layout.fillWidth: true
@@ -34,7 +34,7 @@ Flickable {
 
         HeroText {
             objectName: "hero"
-            heroSize: 40
+            heroSize: Theme.heroCompact
             textFormat: Text.PlainText
             text: qsTr("Tarven.Core %1").arg(store.coreVersion)
         }
@@ -126,7 +126,7 @@ Flickable {
             Layout.fillWidth: true
             text: qsTr("Saved for the Store. Pelmont does not install updates by itself yet.")
             color: Theme.textTertiary
-            font.pixelSize: 13
+            font.pixelSize: Theme.caption
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
         }
@@ -144,13 +144,11 @@ Flickable {
                 anchors.margins: 12
                 spacing: 12
 
-                Text {
+                HeroText.Caption {
                     objectName: "agentFolderLine"
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: store.agentFolder !== "" ? store.agentFolder : qsTr("Not set")
                     color: store.agentFolder !== "" ? Theme.text : Theme.textSecondary
-                    font.pixelSize: 13
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideMiddle
                 }
@@ -171,14 +169,11 @@ Flickable {
             text: qsTr("Save diagnostics report")
             onClicked: diagnosticsDialog.open()
         }
-        Text {
+        HeroText.Caption {
             objectName: "diagnosticsStatus"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: store.diagnosticsStatus !== "" ? store.diagnosticsStatus
                 : qsTr("A text file on this computer. It holds no tokens and no keys. Nothing is sent anywhere.")
-            color: Theme.textSecondary
-            font.pixelSize: 13
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
         }
@@ -195,18 +190,15 @@ Flickable {
             text: store.manifestUrl !== "" ? store.manifestUrl : qsTr("Not set")
             color: Theme.textSecondary
             selectionColor: Theme.accent
-            font.pixelSize: 13
+            font.pixelSize: Theme.caption
             horizontalAlignment: Text.AlignLeft
             wrapMode: TextEdit.WrapAnywhere
         }
-        Text {
+        HeroText.Caption {
             objectName: "packLatestLine"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: store.packLatest !== "" ? qsTr("Latest pack %1").arg(store.packLatest)
                 : qsTr("Unknown until the product list loads")
-            color: Theme.textSecondary
-            font.pixelSize: 13
             horizontalAlignment: Text.AlignLeft
         }
     }

@@ -33,13 +33,10 @@ Item {
         anchors.topMargin: 44
         spacing: 6
 
-        Text {
+        HeroText.Title {
             objectName: "title"
-            textFormat: Text.PlainText
             text: qsTr("Pelmont")
-            color: Theme.text
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
+            font.pixelSize: Theme.bodyLarge
             Layout.leftMargin: 10
             Layout.bottomMargin: 18
         }
@@ -125,13 +122,11 @@ Item {
                             Accessible.role: Accessible.PageTab
                             Accessible.name: modelData
 
-                            Text {
+                            HeroText.Body {
                                 anchors.verticalCenter: parent.verticalCenter
                                 anchors.left: parent.left
                                 anchors.leftMargin: 14
-                                textFormat: Text.PlainText
                                 text: row.modelData
-                                font.pixelSize: 14
                                 color: row.index === root.current ? Theme.text : Theme.textSecondary
                                 font.weight: row.index === root.current ? Font.DemiBold : Font.Normal
                             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarven.Store
+import "guards.js" as Guards
 
 // The dedicated server as its agent reports it: state, players, actions, the
 // last backup with a two-step restore, events and log lines. The page asks
@@ -17,12 +18,10 @@ Item {
     readonly property bool connected: store.agentConnected
     readonly property string serverState: connected && status.server_state !== undefined
                                           ? String(status.server_state).toLowerCase() : ""
-    readonly property var lastBackup: present(status.last_backup) ? status.last_backup : null
+    readonly property var lastBackup: Guards.present(status.last_backup) ? status.last_backup : null
     property bool confirmingRestore: false
     property string pendingRestoreId: ""
     property string pendingRestoreWhen: ""
-
-    function present(value) { return value !== undefined && value !== null }
 
     function stateWord(state) {
         switch (state) {
@@ -43,7 +42,7 @@ Item {
     }
 
     function backupWhen(backup) {
-        if (!present(backup) || !present(backup.made_at)) return ""
+        if (!Guards.present(backup) || !Guards.present(backup.made_at)) return ""
         return when(backup.made_at.epoch_seconds)
     }
 
@@ -70,18 +69,16 @@ Item {
         onTriggered: store.refreshAgent()
     }
 
-    component Line: Text {
+    component Line: HeroText.Body {
         Layout.fillWidth: true
-        textFormat: Text.PlainText
         color: Theme.textSecondary
-        font.pixelSize: 14
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.WordWrap
     }
     component Heading: Text {
         Layout.fillWidth: true
         color: Theme.text
-        font.pixelSize: 14
+        font.pixelSize: Theme.body
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignLeft
     }
@@ -97,17 +94,14 @@ Item {
 
             HeroText {
                 objectName: "hero"
-                heroSize: 40
+                heroSize: Theme.heroCompact
                 textFormat: Text.PlainText
                 text: page.stateWord(page.serverState)
             }
-            Text {
+            HeroText.Lead {
                 objectName: "playersLine"
-                visible: page.connected && page.present(page.status.players)
-                textFormat: Text.PlainText
+                visible: page.connected && Guards.present(page.status.players)
                 text: visible ? qsTr("%1 online").arg(String(page.status.players)) : ""
-                color: Theme.textSecondary
-                font.pixelSize: 15
                 horizontalAlignment: Text.AlignLeft
             }
             Line {
@@ -170,14 +164,11 @@ Item {
                     Heading {
                         text: qsTr("Backups")
                     }
-                    Text {
+                    HeroText.Caption {
                         objectName: "lastBackupLine"
                         Layout.fillWidth: true
-                        textFormat: Text.PlainText
                         text: page.lastBackup !== null ? qsTr("Last backup %1").arg(page.backupWhen(page.lastBackup))
                                                        : qsTr("No backup yet")
-                        color: Theme.textSecondary
-                        font.pixelSize: 13
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.WordWrap
                     }
@@ -198,14 +189,11 @@ Item {
                         Heading {
                             text: qsTr("Restore this backup?")
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "restoreConsequence"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: qsTr("The server will stop. A fresh backup is taken first. The world is replaced by the one from %1.")
                                   .arg(page.pendingRestoreWhen)
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.WordWrap
                         }
@@ -236,15 +224,12 @@ Item {
                 // The last eight entries, newest first; an entry without a
                 // sentence keeps its place but shows no row.
                 model: store.agentEvents.slice(-8).reverse()
-                delegate: Text {
+                delegate: HeroText.Caption {
                     required property var modelData
                     objectName: "eventRow"
                     Layout.fillWidth: true
                     visible: text !== ""
-                    textFormat: Text.PlainText
-                    text: page.present(modelData.sentence) ? String(modelData.sentence) : ""
-                    color: Theme.textSecondary
-                    font.pixelSize: 13
+                    text: Guards.textOf(modelData.sentence)
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                 }
@@ -254,7 +239,7 @@ Item {
                 visible: store.agentEvents.length === 0
                 text: qsTr("Nothing has happened yet.")
                 color: Theme.textSecondary
-                font.pixelSize: 13
+                font.pixelSize: Theme.caption
                 horizontalAlignment: Text.AlignLeft
             }
 
@@ -279,7 +264,7 @@ Item {
                         width: logColumn.width
                         text: qsTr("No lines yet.")
                         color: Theme.textSecondary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                         horizontalAlignment: Text.AlignLeft
                     }
                     Repeater {
@@ -291,7 +276,7 @@ Item {
                             textFormat: Text.PlainText
                             text: modelData
                             color: Theme.textSecondary
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.small
                             font.family: "monospace"
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.NoWrap

@@ -47,14 +47,12 @@ Item {
         fillColor: root.filled ? (root.pressed ? Theme.accentFillPressed : Theme.accentFill)
                                : (root.pressed ? Theme.fillPressed : Theme.fill)
     }
-    Text {
+    HeroText.Body {
         id: label
         objectName: "label"
         anchors.centerIn: parent
-        textFormat: Text.PlainText
         text: root.text
         color: root.filled ? Theme.accentText : Theme.text
-        font.pixelSize: 14
         font.weight: Font.DemiBold
     }
     MouseArea {

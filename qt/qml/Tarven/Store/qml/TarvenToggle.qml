@@ -53,17 +53,14 @@ Item {
                 visible: root.checked
                 text: "✓"
                 color: Theme.accentText
-                font.pixelSize: 14
+                font.pixelSize: Theme.body
                 font.weight: Font.Bold
             }
         }
-        Text {
+        HeroText.Body {
             objectName: "label"
             anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
             text: root.text
-            color: Theme.text
-            font.pixelSize: 14
         }
     }
     MouseArea {

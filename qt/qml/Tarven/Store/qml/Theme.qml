@@ -46,6 +46,23 @@ QtObject {
     readonly property real radiusControl: 14
     readonly property real radiusSmall: 7
 
+    // Text sizes in pixels, smallest first.
+    readonly property int micro: 10
+    readonly property int small: 12
+    readonly property int caption: 13
+    readonly property int body: 14
+    readonly property int bodyLarge: 15
+    readonly property int subtitle: 16
+    readonly property int title: 17
+    readonly property int heading: 20
+    readonly property int display: 26
+    readonly property int figure: 34
+    // The large value at the top of a page: a list page, a detail page
+    // (a product, the album), a page of settings and forms.
+    readonly property int hero: 56
+    readonly property int heroDetail: 44
+    readonly property int heroCompact: 40
+
     // Springs as physical values: stiffness over mass, and the damping ratio.
     readonly property real pressSpring: 1378
     readonly property real pressDamping: 0.6

@@ -16,7 +16,7 @@ Item {
 
         HeroText {
             objectName: "hero"
-            heroSize: 56
+            heroSize: Theme.hero
             text: qsTr("Tools")
         }
         Text {
@@ -25,7 +25,7 @@ Item {
             text: qsTr("In development")
             horizontalAlignment: Text.AlignLeft
             color: Theme.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: Theme.bodyLarge
         }
         Repeater {
             // The names are the tools' own and stay as they are in every language.
@@ -55,31 +55,24 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
 
-                        Text {
+                        HeroText.Title {
                             objectName: "toolName"
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
-                            textFormat: Text.PlainText
                             text: row.modelData.name
-                            color: Theme.text
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "toolDetail"
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
-                            textFormat: Text.PlainText
                             text: row.modelData.detail
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                         }
                     }
                     Text {
                         objectName: "mark"
                         text: qsTr("In development")
                         color: Theme.textTertiary
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.caption
                     }
                 }
             }

@@ -16,22 +16,20 @@ Item {
 
         HeroText {
             objectName: "hero"
-            heroSize: 56
+            heroSize: Theme.hero
             textFormat: Text.PlainText
             text: store.packRoot === "" ? qsTr("No folder yet")
                 : !store.brandListLoaded ? qsTr("Unknown")
                 : store.brands.updateCount === 0 ? qsTr("Up to date")
                 : qsTr("%1 to update").arg(store.brands.updateCount)
         }
-        Text {
+        HeroText.Body {
             objectName: "subtitle"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: store.busy ? store.busyText : qsTr("Checks the published versions against your Minecraft folder.")
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: Theme.textSecondary
-            font.pixelSize: 14
         }
         RowLayout {
             spacing: 10
@@ -93,30 +91,22 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
 
-                        Text {
+                        HeroText.Title {
                             objectName: "title"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: row.block
                             horizontalAlignment: Text.AlignLeft
-                            color: Theme.text
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "versions"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: qsTr("%1 to %2").arg(row.installedVersion).arg(row.availableVersion)
                             horizontalAlignment: Text.AlignLeft
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "summary"
                             Layout.fillWidth: true
                             visible: text !== ""
-                            textFormat: Text.PlainText
                             text: {
                                 // Reading the revision asks again whenever the release notes are rebuilt.
                                 store.releaseRevision
@@ -126,7 +116,6 @@ Item {
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
                             color: Theme.textTertiary
-                            font.pixelSize: 13
                         }
                     }
                     TarvenButton {
@@ -138,7 +127,7 @@ Item {
                 }
             }
 
-            Text {
+            HeroText.Body {
                 objectName: "emptyState"
                 // Over the visible area, not in the scrolling content.
                 parent: list
@@ -148,12 +137,10 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 visible: list.count === 0
-                textFormat: Text.PlainText
                 text: store.packRoot === "" ? qsTr("Choose your Minecraft folder on the Models page to see updates.")
                     : !store.brandListLoaded ? qsTr("The product list has not loaded.")
                     : qsTr("Everything is up to date.")
                 color: Theme.textTertiary
-                font.pixelSize: 14
             }
         }
     }
