@@ -25,7 +25,9 @@ struct ProcessRegistry {
 };
 
 ProcessRegistry& registry() {
-    static ProcessRegistry instance;
+    // Never destroyed: a host's hook at exit gives everything back through
+    // it, after the destructors of statics made later have run.
+    static ProcessRegistry& instance = *new ProcessRegistry;
     return instance;
 }
 

@@ -37,9 +37,18 @@ std::int32_t fs_open(void*, const char* path, std::size_t path_length, std::uint
         const auto text = path_text(path, path_length);
         if (!text) return TARVEN_SERVICE_IO_ERROR;
         const mode_t permissions = mode == TARVEN_OPEN_CREATE_PRIVATE ? kPrivateFileMode : kSharedFileMode;
-        UniqueFd descriptor(
-            retry_interrupted([&] { return ::open(text->c_str(), *flags | O_CLOEXEC, permissions); }));
+        // Without blocking: a FIFO put where a file was expected (another
+        // user's folder can hold one) must not hold the caller; and what is
+        // read is a regular file only.
+        UniqueFd descriptor(retry_interrupted(
+            [&] { return ::open(text->c_str(), *flags | O_CLOEXEC | O_NONBLOCK, permissions); }));
         if (!descriptor) return status_of_last_error();
+        struct stat info {};
+        if (::fstat(descriptor.get(), &info) == -1) return status_of_last_error();
+        if (mode == TARVEN_OPEN_READ && !S_ISREG(info.st_mode)) return TARVEN_SERVICE_IO_ERROR;
+        const int status_flags = ::fcntl(descriptor.get(), F_GETFL);
+        if (status_flags == -1 || ::fcntl(descriptor.get(), F_SETFL, status_flags & ~O_NONBLOCK) == -1)
+            return status_of_last_error();
         *out_handle = new FileHandle{descriptor.get()};
         descriptor.release();
         return TARVEN_SERVICE_OK;

@@ -6,6 +6,9 @@
 #include <QLocale>
 
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include <tarven/tarven.h>
 
@@ -37,7 +40,19 @@ void resumeAll() {
     tarven_sys_resume_all(&error);
 }
 
+// The bridges whose quit hook has not run yet (GUI thread).
+std::vector<OptimizeBridge*>& unfinishedBridges() {
+    static std::vector<OptimizeBridge*> bridges;
+    return bridges;
+}
+
 }  // namespace
+
+void OptimizeBridge::resumeAllAtExit() {
+    // Copied: each hook takes its bridge off the list.
+    const std::vector<OptimizeBridge*> bridges = unfinishedBridges();
+    for (OptimizeBridge* bridge : bridges) bridge->resumeAllOnQuit();
+}
 
 OptimizeBridge::OptimizeBridge(QString privilegeHelper, QString soundPlayer, int tidyLimitMs, QObject* parent)
     : QObject(parent),
@@ -47,10 +62,20 @@ OptimizeBridge::OptimizeBridge(QString privilegeHelper, QString soundPlayer, int
     if (QCoreApplication* app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, &OptimizeBridge::resumeAllOnQuit);
         quitOnTerminationSignals();
+        // Qt ends the program through exit(), never quitting the event loop,
+        // when the display server goes away at the end of a session: the
+        // quit hook runs then as well.
+        static std::once_flag atExit;
+        std::call_once(atExit, [] {
+            unfinishedBridges();  // made before the hook is registered, so it outlives the hook
+            std::atexit(&OptimizeBridge::resumeAllAtExit);
+        });
+        unfinishedBridges().push_back(this);
     }
 }
 
 void OptimizeBridge::resumeAllOnQuit() {
+    std::erase(unfinishedBridges(), this);
     // A pause or focus task still running would act after the resume and
     // leave its programs stopped or slowed: the tasks end first.
     tasks_->close(shutdown_limit);
@@ -62,7 +87,10 @@ void OptimizeBridge::adoptDataFolder(const QString& folder) {
     restoreAndKeepJournals(folder);
 }
 
-OptimizeBridge::~OptimizeBridge() { tasks_->close(shutdown_limit); }
+OptimizeBridge::~OptimizeBridge() {
+    std::erase(unfinishedBridges(), this);
+    tasks_->close(shutdown_limit);
+}
 
 qlonglong OptimizeBridge::workPid() const { return workPidOf(apps_, focusPid_, chosenPid_, frontPid_); }
 

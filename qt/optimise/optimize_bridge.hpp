@@ -2,8 +2,9 @@
 // focus mode and old scratch files, over the core's optimiser entry points.
 // Every system task runs on a short-lived thread of its own; its result comes
 // back to the GUI thread as a queued call that is dropped once the bridge is
-// gone. When the application is about to quit, the running tasks end first;
-// then every program that the core paused is resumed and the focus mode ends.
+// gone. When the application is about to quit, or ends through exit() past
+// its event loop, the running tasks end first; then every program that the
+// core paused is resumed and the focus mode ends.
 #pragma once
 
 #include <QHash>
@@ -102,6 +103,9 @@ private:
     // The quit hook: the tasks end first, then everything paused or slowed
     // is given back.
     void resumeAllOnQuit();
+    // The same for every bridge alive when the program ends through exit()
+    // without its quit hook having run.
+    static void resumeAllAtExit();
     void setBusy(bool value);
     void setOutcome(const QString& word, int count);
     void playSound() const;

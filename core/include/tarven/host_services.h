@@ -135,7 +135,10 @@ typedef struct tarven_fs_service {
     void* user;
 
     /* Opens a file with a `tarven_open_mode` and stores a new handle in
-     * *out_handle. Any other mode gives TARVEN_SERVICE_IO_ERROR. */
+     * *out_handle. Any other mode gives TARVEN_SERVICE_IO_ERROR, and so does
+     * TARVEN_OPEN_READ of anything but a regular file (a folder, a FIFO, a
+     * device). Opening never waits for another program: a FIFO without a
+     * reader cannot be opened for writing. */
     int32_t (*open)(void* user, const char* path, size_t path_length, uint32_t mode,
                     void** out_handle);
     /* Reads up to `capacity` bytes from the handle's position; *out_count is

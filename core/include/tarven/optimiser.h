@@ -73,9 +73,11 @@ TARVEN_API int tarven_sys_focus_process(int64_t pid, int32_t* out_result, tarven
 TARVEN_API int tarven_sys_control_level(int32_t* out_result, tarven_error* error);
 
 /* Resumes every process this program paused and ends the focus mode. Meant
- * for the host's quit; harmless when there is nothing to undo. Ending the
- * focus also gives the normal class back to the batch-class processes that
- * the slowed ones forked while it was on. */
+ * for the host's quit, also from a function registered with atexit (what it
+ * undoes is kept past the destructors of static objects); harmless when
+ * there is nothing to undo. Ending the focus also gives the normal class
+ * back to the batch-class processes that the slowed ones forked while it
+ * was on. */
 TARVEN_API int tarven_sys_resume_all(tarven_error* error);
 
 /* From now on, while this program has a process paused or slowed, it keeps a

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "host/linux_fs_service.hpp"
@@ -119,6 +122,45 @@ TEST_F(LinuxFsFiles, FileSize) {
     EXPECT_EQ(size, 5u);
     EXPECT_EQ(fs.file_size(dir.path(), size), 5);
     EXPECT_EQ(fs.file_size(dir / "missing", size), 1);
+}
+
+// A FIFO where a file was expected is refused at once (another user who owns
+// the folder could put one there to hold the caller), and only a regular file
+// is read.
+TEST_F(LinuxFsFiles, OnlyRegularFilesOpenAndOpeningNeverWaits) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0700), 0);
+    const struct {
+        std::string path;
+        std::uint32_t mode;
+    } cases[] = {
+        {dir / "fifo", TARVEN_OPEN_READ},   {dir / "fifo", TARVEN_OPEN_WRITE},
+        {dir / "fifo", TARVEN_OPEN_APPEND}, {"/dev/null", TARVEN_OPEN_READ},
+        {dir / "folder", TARVEN_OPEN_READ},
+    };
+    for (const auto& c : cases) {
+        void* handle = nullptr;
+        auto opening = std::async(std::launch::async, [&] { return fs.open(c.path, c.mode, &handle); });
+        if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Open the other end so the waiting call returns and the test can end.
+            const int other_end = ::open((dir / "fifo").c_str(), O_RDWR | O_NONBLOCK);
+            opening.wait();
+            ::close(other_end);
+            if (handle) fs.close(handle);
+            ADD_FAILURE() << c.path << " mode " << c.mode << ": the open waited for another program";
+            continue;
+        }
+        EXPECT_EQ(opening.get(), 5) << c.path << " mode " << c.mode;
+        if (handle) fs.close(handle);
+    }
+    // A regular file still reads and writes as before, with blocking calls.
+    dir.write("f", "text");
+    void* handle = nullptr;
+    ASSERT_EQ(fs.open(dir / "f", TARVEN_OPEN_APPEND, &handle), 0);
+    EXPECT_EQ(::fcntl(static_cast<FileHandle*>(handle)->descriptor, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_EQ(fs.write(handle, "+"), 0);
+    EXPECT_EQ(fs.close(handle), 0);
+    EXPECT_EQ(dir.read("f"), "text+");
 }
 
 TEST_F(LinuxFsFiles, APathHoldingANulByteIsNeverShortened) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,41 @@ TEST(SandboxQuit, TerminationSignalsQuitTheNormalWay) {
         EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
         EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'S'; }));
     }
+}
+
+// When its X server goes away, as at the end of a desktop session, Qt ends
+// the program through exit() and its event loop never quits: what it paused
+// and slowed comes back all the same.
+TEST(SandboxQuit, LosingTheDisplayResumesAndRestores) {
+    TARVEN_RUN_IN_SANDBOX();
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    SandboxChildren kids;
+    // Its socket only in the sandbox's own /tmp, none in the machine's
+    // abstract namespace; it names its display on stdout once it is ready.
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-nolisten", "local"});
+    ASSERT_TRUE(server.waitForReadyRead(10000)) << server.readAllStandardError().toStdString();
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readAllStandardOutput().trimmed());
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TARVEN_QUIT_PROGRAM),
+                  {QString::number(kids.worker_a1), QString::number(kids.worker_a2), QStringLiteral("display")});
+    ASSERT_TRUE(program.waitForReadyRead(10000)) << program.readAllStandardError().toStdString();
+    ASSERT_EQ(program.readAllStandardOutput(), QByteArray("ready\n"));
+    ASSERT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'T'; }));
+    ASSERT_EQ(thread_classes(kids.worker_b), std::vector<int>{3});
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
+    EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'S'; }));
 }
 
 TEST(SandboxQuit, EndingDuringAPauseLeavesNothingStopped) {
