@@ -24,7 +24,7 @@
 #include "app/window_display.hpp"
 #include "desktop_scheme.hpp"
 #include "models/brand_filter.hpp"
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "store/private_files.hpp"
 #include "store/settings_file.hpp"
 #include "store/store_bridge.hpp"

@@ -8,7 +8,7 @@
 
 #include <tarven/tarven.h>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
