@@ -2,18 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 
 #include <tarven/tarven.h>
 
+#include "optimiser/optimiser_log.hpp"
 #include "store/private_files.hpp"
 #include "store/regular_file.hpp"
 
 namespace tarven::qt {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcOptimise, "tarven.optimise")
 
 // A journal names a few processes and their threads; far below this.
 constexpr std::int64_t journal_limit = 1 << 20;
@@ -39,13 +37,13 @@ void restoreAndKeepJournals(const QString& folder) {
              result != 0)) {
             continue;
         }
-        qCInfo(lcOptimise) << "Gave back what an earlier run left paused or slowed:" << path;
+        qCInfo(optimiserLog) << "Gave back what an earlier run left paused or slowed:" << path;
         QFile::remove(path);
     }
     tarven_error error;
     tarven_error_init(&error);
     if (tarven_sys_keep_control_journal(QFile::encodeName(folder).constData(), &error) != TARVEN_OK) {
-        qCWarning(lcOptimise) << "No journal of paused programs can be kept in" << folder << ":" << error.message;
+        qCWarning(optimiserLog) << "No journal of paused programs can be kept in" << folder << ":" << error.message;
     }
 }
 
