@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "album/album_bridge.hpp"
 #include "album/album_site.hpp"
+#include "app/app_log.hpp"
 #include "app/command_line.hpp"
 #include "app/settings_migration.hpp"
 #include "app/smoke_rule.hpp"
@@ -24,7 +25,7 @@
 #include "app/window_display.hpp"
 #include "desktop_scheme.hpp"
 #include "models/brand_filter.hpp"
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "store/private_files.hpp"
 #include "store/settings_file.hpp"
 #include "store/store_bridge.hpp"
@@ -68,13 +69,13 @@ QString settleDataFolder(const QString& dataDir) {
     if (!dataDir.isEmpty()) return dataDir;
     const SettingsMigration migration = migrateSettingsFolder(
         QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (!migration.message.isEmpty()) qWarning().noquote() << migration.message;
+    if (!migration.message.isEmpty()) qCWarning(appLog).noquote() << migration.message;
     return migration.folder;
 }
 
 void markStart(const QString& dataFolder) {
     if (!writeStartMarker(dataFolder, kMarkerVersion))
-        qWarning() << "The self-update start marker could not be written in" << dataFolder;
+        qCWarning(appLog) << "The self-update start marker could not be written in" << dataFolder;
     removeOldStartMarkers(dataFolder, kMarkerVersion);
 }
 

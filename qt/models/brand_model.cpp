@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/brand_row_keys.hpp"
 #include "models/install_state_text.hpp"
 #include "models/retired_product.hpp"
 
@@ -17,19 +18,19 @@ BrandModel::Row rowFrom(const QVariantMap& map) {
     const auto text = [&map](const char* key) { return map.value(QLatin1String(key)).toString(); };
     const auto flag = [&map](const char* key) { return map.value(QLatin1String(key)).toBool(); };
     BrandModel::Row row;
-    row.block = text("block");
-    row.modId = text("modId");
-    row.latest = text("latest");
-    row.installedVersion = text("installedVersion");
-    row.availableVersion = text("availableVersion");
-    row.state = text("state");
-    row.installedJar = text("installedJar");
-    row.license = text("license");
-    row.fileSize = map.value(QStringLiteral("fileSize")).toLongLong();
-    row.thirdParty = flag("thirdParty");
-    row.clientOnly = flag("clientOnly");
-    row.needsFabricApi = flag("needsFabricApi");
-    row.canInstall = row.state == QLatin1String("NOT_INSTALLED") && flag("firstInstallOffer");
+    row.block = text(brand_row::block);
+    row.modId = text(brand_row::modId);
+    row.latest = text(brand_row::latest);
+    row.installedVersion = text(brand_row::installedVersion);
+    row.availableVersion = text(brand_row::availableVersion);
+    row.state = text(brand_row::state);
+    row.installedJar = text(brand_row::installedJar);
+    row.license = text(brand_row::license);
+    row.fileSize = map.value(QLatin1String(brand_row::fileSize)).toLongLong();
+    row.thirdParty = flag(brand_row::thirdParty);
+    row.clientOnly = flag(brand_row::clientOnly);
+    row.needsFabricApi = flag(brand_row::needsFabricApi);
+    row.canInstall = row.state == QLatin1String("NOT_INSTALLED") && flag(brand_row::firstInstallOffer);
     row.canUpdate = row.state == QLatin1String("UPDATE_AVAILABLE") && isInstalled(row);
     return row;
 }
@@ -70,22 +71,22 @@ QVariant BrandModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> BrandModel::roleNames() const {
     return {
-        {BlockRole, "block"},
-        {ModIdRole, "modId"},
-        {LatestRole, "latest"},
-        {InstalledVersionRole, "installedVersion"},
-        {AvailableVersionRole, "availableVersion"},
-        {StateRole, "state"},
-        {StateTextRole, "stateText"},
-        {CanInstallRole, "canInstall"},
-        {CanUpdateRole, "canUpdate"},
-        {InstalledJarRole, "installedJar"},
-        {ThirdPartyRole, "thirdParty"},
-        {ClientOnlyRole, "clientOnly"},
-        {NeedsFabricApiRole, "needsFabricApi"},
-        {FileSizeRole, "fileSize"},
-        {LicenseRole, "license"},
-        {InstalledRole, "installed"},
+        {BlockRole, brand_row::block},
+        {ModIdRole, brand_row::modId},
+        {LatestRole, brand_row::latest},
+        {InstalledVersionRole, brand_row::installedVersion},
+        {AvailableVersionRole, brand_row::availableVersion},
+        {StateRole, brand_row::state},
+        {StateTextRole, brand_row::stateText},
+        {CanInstallRole, brand_row::canInstall},
+        {CanUpdateRole, brand_row::canUpdate},
+        {InstalledJarRole, brand_row::installedJar},
+        {ThirdPartyRole, brand_row::thirdParty},
+        {ClientOnlyRole, brand_row::clientOnly},
+        {NeedsFabricApiRole, brand_row::needsFabricApi},
+        {FileSizeRole, brand_row::fileSize},
+        {LicenseRole, brand_row::license},
+        {InstalledRole, brand_row::installed},
     };
 }
 
@@ -95,7 +96,7 @@ void BrandModel::setRows(const QVariantList& rows) {
     for (const QVariant& element : rows) {
         const QVariantMap map = element.toMap();
         // The worker's rows carry no "name"; for them the block alone decides.
-        if (isRetiredProduct(map.value(QStringLiteral("block")).toString(),
+        if (isRetiredProduct(map.value(QLatin1String(brand_row::block)).toString(),
                              map.value(QStringLiteral("name")).toString())) {
             continue;
         }
@@ -122,11 +123,11 @@ QVariantMap BrandModel::entryFor(const QString& block) const {
     const Row* row = firstRowOf(block);
     if (row == nullptr) return {};
     return {
-        {QStringLiteral("installed"), isInstalled(*row)},
-        {QStringLiteral("canUpdate"), row->canUpdate},
-        {QStringLiteral("canInstall"), row->canInstall},
-        {QStringLiteral("installedVersion"), row->installedVersion},
-        {QStringLiteral("availableVersion"), row->availableVersion},
+        {QLatin1String(brand_row::installed), isInstalled(*row)},
+        {QLatin1String(brand_row::canUpdate), row->canUpdate},
+        {QLatin1String(brand_row::canInstall), row->canInstall},
+        {QLatin1String(brand_row::installedVersion), row->installedVersion},
+        {QLatin1String(brand_row::availableVersion), row->availableVersion},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "models/brand_row_keys.hpp"
+
 namespace tarven::qt {
 
 qint64 fileSizeOf(const QJsonValue& value) {
@@ -14,27 +16,27 @@ qint64 fileSizeOf(const QJsonValue& value) {
 QVariantMap brandStateRow(const QJsonObject& state) {
     const QString stateName = state.value("state").toString();
     return {
-        {"state", stateName.isEmpty() ? QStringLiteral("UNAVAILABLE") : stateName},
-        {"installedVersion", state.value("installed_version").toString()},
-        {"availableVersion", state.value("available_version").toString()},
-        {"installedJar", state.value("installed_jar").toString()},
-        {"isUpdate", state.value("is_update").toBool(false)},
-        {"firstInstallOffer", state.value("first_install_offer").toBool(false)},
-        {"thirdParty", state.value("third_party").toBool(false)},
-        {"clientOnly", state.value("client_only").toBool(false)},
-        {"needsFabricApi", state.value("needs_fabric_api").toBool(false)},
-        {"retired", state.value("retired").toBool(false)},
+        {brand_row::state, stateName.isEmpty() ? QStringLiteral("UNAVAILABLE") : stateName},
+        {brand_row::installedVersion, state.value("installed_version").toString()},
+        {brand_row::availableVersion, state.value("available_version").toString()},
+        {brand_row::installedJar, state.value("installed_jar").toString()},
+        {brand_row::isUpdate, state.value("is_update").toBool(false)},
+        {brand_row::firstInstallOffer, state.value("first_install_offer").toBool(false)},
+        {brand_row::thirdParty, state.value("third_party").toBool(false)},
+        {brand_row::clientOnly, state.value("client_only").toBool(false)},
+        {brand_row::needsFabricApi, state.value("needs_fabric_api").toBool(false)},
+        {brand_row::retired, state.value("retired").toBool(false)},
     };
 }
 
 QVariantMap brandRow(const QJsonObject& brand, QVariantMap state) {
-    state.insert("block", brand.value("block").toString());
-    state.insert("modId", brand.value("mod_id").toString());
-    state.insert("latest", brand.value("latest").toString());
-    state.insert("fileName", brand.value("file_name").toString());
-    state.insert("fileSize", fileSizeOf(brand.value("file_size")));
-    state.insert("projectUrl", brand.value("project_url").toString());
-    state.insert("license", brand.value("license").toString());
+    state.insert(brand_row::block, brand.value("block").toString());
+    state.insert(brand_row::modId, brand.value("mod_id").toString());
+    state.insert(brand_row::latest, brand.value("latest").toString());
+    state.insert(brand_row::fileName, brand.value("file_name").toString());
+    state.insert(brand_row::fileSize, fileSizeOf(brand.value("file_size")));
+    state.insert(brand_row::projectUrl, brand.value("project_url").toString());
+    state.insert(brand_row::license, brand.value("license").toString());
     return state;
 }
 

@@ -1,6 +1,7 @@
 // The arcade's sections, hero and filter, rebuilt whole from the kept
 // catalogue entries and the brand rows.
 #include "models/brand_model.hpp"
+#include "models/brand_row_keys.hpp"
 #include "store/arcade_sections.hpp"
 #include "store/store_bridge.hpp"
 
@@ -12,7 +13,8 @@ void StoreBridge::rebuildArcade() {
         const QString block = value.toMap().value("brand_block").toString();
         if (block.isEmpty() || brands.contains(block)) continue;
         const QVariantMap entry = brandModel_->entryFor(block);
-        brands.insert(block, {entry.value("installed").toBool(), entry.value("canUpdate").toBool()});
+        brands.insert(block, {entry.value(QLatin1String(brand_row::installed)).toBool(),
+                              entry.value(QLatin1String(brand_row::canUpdate)).toBool()});
     }
     // Made now, so that they follow the translator installed now.
     const ArcadeWords words = arcadeWords();

@@ -3,6 +3,7 @@
 #include "store/retired_mention.hpp"
 #include "store/store_bridge.hpp"
 #include "store/store_worker.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 
@@ -17,7 +18,7 @@ void StoreBridge::beginTask(const QString& text) {
 
 void StoreBridge::onTaskFinished(QString kind) {
     // Background jobs never counted themselves in.
-    if (kind == QLatin1String("agent-read") || kind == QLatin1String("changelog")) return;
+    if (kind == QLatin1String(task_kind::agentRead) || kind == QLatin1String(task_kind::changelog)) return;
     if (busyCount_ > 0) --busyCount_;
     if (busyCount_ == 0) {
         busyText_.clear();

@@ -3,8 +3,11 @@
 #include "store/store_worker.hpp"
 
 #include <QCoreApplication>
+#include <exception>
 
 #include "core_host/core_results.hpp"
+#include "store/store_log.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 
@@ -26,7 +29,11 @@ void StoreWorker::runTask(const QString& kind, const std::function<void()>& body
     } finish{this, kind};
     try {
         body();
+    } catch (const std::exception& failure) {
+        qCWarning(storeLog) << "The store's" << kind << "task failed:" << failure.what();
+        onException();
     } catch (...) {
+        qCWarning(storeLog) << "The store's" << kind << "task failed.";
         onException();
     }
 }
@@ -37,15 +44,17 @@ void StoreWorker::initialize(QString cacheDir) {
         host_ = std::make_unique<TarvenHost>(caBundlePath_);
     } catch (...) {
         // Out of memory while building the host: the core is not running.
+        qCWarning(storeLog) << "The store's core host could not be built.";
         host_.reset();
-        emit failed("start", QCoreApplication::translate("tarven::qt::TarvenHost", "Tarven.Core could not start"));
+        emit failed(task_kind::start,
+                    QCoreApplication::translate("tarven::qt::TarvenHost", "Tarven.Core could not start"));
         return;
     }
-    if (host_->context() == nullptr) emit failed("start", host_->startError());
+    if (host_->context() == nullptr) emit failed(task_kind::start, host_->startError());
 }
 
 void StoreWorker::findPackRoot(int os, QString home) {
-    runTask("find", [&] {
+    runTask(task_kind::find, [&] {
         if (!coreRunning()) return;
         const QByteArray homeBytes = home.toUtf8();
         const QByteArray noAppData;
@@ -62,14 +71,14 @@ void StoreWorker::findPackRoot(int os, QString home) {
 }
 
 void StoreWorker::scanBrands(QString packRoot) {
-    runTask("scan", [&] {
+    runTask(task_kind::scan, [&] {
         packRoot_ = packRoot;
         scanBrandRows();
     }, [] {});
 }
 
 void StoreWorker::loadCatalog() {
-    runTask("catalog", [&] { emitCatalog(); }, [] {});
+    runTask(task_kind::catalog, [&] { emitCatalog(); }, [] {});
 }
 
 }  // namespace tarven::qt

@@ -9,6 +9,7 @@
 #include "host/operation_runner.hpp"
 #include "store/agent_config_file.hpp"
 #include "store/store_worker.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -96,7 +97,7 @@ void StoreWorker::callAgent(QString folder, int call, QString argA, QString argB
         answered = true;
         emit agentFinished(call, reply.failure, reply.httpStatus, reply.valueJson);
     };
-    runTask(quiet ? "agent-read" : "agent", [&] {
+    runTask(quiet ? task_kind::agentRead : task_kind::agent, [&] {
         if (!coreRunning()) {
             answer({QStringLiteral("NOT_RUNNING"), 0, QString()});
             return;

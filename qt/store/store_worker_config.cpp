@@ -7,6 +7,7 @@
 #include "store/launcher_config_file.hpp"
 #include "store/private_files.hpp"
 #include "store/store_worker.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -29,15 +30,17 @@ QString readFailureText(const LauncherConfigRead& read) {
 }  // namespace
 
 void StoreWorker::loadConfig(QString configPath) {
-    const auto unreadable = [this] { emit failed("config", tr("The launcher configuration could not be read")); };
-    runTask("config", [&] {
+    const auto unreadable = [this] {
+        emit failed(task_kind::config, tr("The launcher configuration could not be read"));
+    };
+    runTask(task_kind::config, [&] {
         if (!coreRunning()) {
-            emit failed("config", tr("Tarven.Core is not running"));
+            emit failed(task_kind::config, tr("Tarven.Core is not running"));
             return;
         }
         const LauncherConfigRead read = readLauncherConfig(configPath);
         if (!read.ok) {
-            emit failed("config", readFailureText(read));
+            emit failed(task_kind::config, readFailureText(read));
             return;
         }
         const QJsonObject state = jsonObjectOf(read.state);
@@ -57,8 +60,10 @@ void StoreWorker::saveConfigLanguage(QString configPath, QString language) {
 
 void StoreWorker::saveConfigBool(QString configPath, QString key, bool value) {
     if (key != QLatin1String("auto_update")) {
-        runTask("config", [&] { emit failed("config", tr("This setting is not kept in the launcher configuration.")); },
-                [] {});
+        runTask(
+            task_kind::config,
+            [&] { emit failed(task_kind::config, tr("This setting is not kept in the launcher configuration.")); },
+            [] {});
         return;
     }
     writeConfigKey(configPath, key.toUtf8(), QJsonValue(value));
@@ -66,8 +71,10 @@ void StoreWorker::saveConfigBool(QString configPath, QString key, bool value) {
 
 void StoreWorker::saveConfigString(QString configPath, QString key, QString value) {
     if (key != QLatin1String("agent_folder")) {
-        runTask("config", [&] { emit failed("config", tr("This setting is not kept in the launcher configuration.")); },
-                [] {});
+        runTask(
+            task_kind::config,
+            [&] { emit failed(task_kind::config, tr("This setting is not kept in the launcher configuration.")); },
+            [] {});
         return;
     }
     writeConfigKey(configPath, key.toUtf8(), QJsonValue(value));
@@ -75,15 +82,15 @@ void StoreWorker::saveConfigString(QString configPath, QString key, QString valu
 
 void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& key, const QJsonValue& value) {
     const QString unsavedText = tr("The launcher configuration could not be saved");
-    const auto unsaved = [this, unsavedText] { emit failed("config", unsavedText); };
-    runTask("config", [&] {
+    const auto unsaved = [this, unsavedText] { emit failed(task_kind::config, unsavedText); };
+    runTask(task_kind::config, [&] {
         if (!coreRunning()) {
-            emit failed("config", tr("Tarven.Core is not running"));
+            emit failed(task_kind::config, tr("Tarven.Core is not running"));
             return;
         }
         const LauncherConfigRead read = readLauncherConfig(configPath);
         if (!read.ok) {
-            emit failed("config", readFailureText(read));
+            emit failed(task_kind::config, readFailureText(read));
             return;
         }
         QJsonObject state = jsonObjectOf(read.state);
@@ -91,7 +98,7 @@ void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& ke
         tarven_error error = freshError();
         QByteArray text;
         if (!fileTextOf(QJsonDocument(state).toJson(QJsonDocument::Compact), text, error)) {
-            emit failed("config", coreErrorText(error, unsavedText));
+            emit failed(task_kind::config, coreErrorText(error, unsavedText));
             return;
         }
         // What the user wrote is never lost to a save: a file that reading
@@ -100,7 +107,7 @@ void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& ke
         if (read.unusable) {
             kept = keepUnusableBeside(configPath);
             if (kept.isEmpty()) {
-                emit failed("config", unsavedText);
+                emit failed(task_kind::config, unsavedText);
                 return;
             }
         }
@@ -108,11 +115,11 @@ void StoreWorker::writeConfigKey(const QString& configPath, const QByteArray& ke
         // readable by its owner only, from its first byte.
         makePrivateFolder(QFileInfo(configPath).path());
         if (!savePrivateFile(configPath, text)) {
-            emit failed("config", unsavedText);
+            emit failed(task_kind::config, unsavedText);
             return;
         }
         if (!kept.isEmpty()) {
-            emit failed("config", tr("The launcher configuration could not be read; it was kept as %1.")
+            emit failed(task_kind::config, tr("The launcher configuration could not be read; it was kept as %1.")
                                       .arg(QFileInfo(kept).fileName()));
         }
     }, unsaved);

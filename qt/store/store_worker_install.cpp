@@ -7,7 +7,9 @@
 #include "host/operation_runner.hpp"
 #include "store/install_outcome.hpp"
 #include "store/plain_name.hpp"
+#include "store/store_log.hpp"
 #include "store/store_worker.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 
@@ -16,7 +18,7 @@ void StoreWorker::install(QString block, bool update, QString existingJar, QStri
     const auto noResult = [&] {
         emit operationFinished(block, false, tr("The install ended without a result."), "INSTALL");
     };
-    runTask("install", [&] { installBrand(block, update, existingJar, packRoot, thirdPartyNoticeShown); },
+    runTask(task_kind::install, [&] { installBrand(block, update, existingJar, packRoot, thirdPartyNoticeShown); },
             noResult);
 }
 
@@ -88,6 +90,10 @@ void StoreWorker::onInstallProgress(void* user, std::uint32_t stage, std::uint64
     try {
         static_cast<StoreWorker*>(user)->reportProgress(static_cast<int>(stage), done, total);
     } catch (...) {
+        try {
+            qCWarning(storeLog) << "An install's progress could not be passed on.";
+        } catch (...) {
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "core_host/core_results.hpp"
 #include "host/operation_runner.hpp"
+#include "models/brand_row_keys.hpp"
 #include "store/brand_rows.hpp"
 #include "store/regular_file.hpp"
 #include "store/store_worker.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -22,10 +24,10 @@ void StoreWorker::setManifest(ManifestHandle handle) {
 }
 
 void StoreWorker::fetchManifest(QString url) {
-    const auto unusable = [this] { emit failed("manifest", tr("The product list could not be used")); };
-    runTask("manifest", [&] {
+    const auto unusable = [this] { emit failed(task_kind::manifest, tr("The product list could not be used")); };
+    runTask(task_kind::manifest, [&] {
         if (!coreRunning()) {
-            emit failed("manifest", tr("Tarven.Core is not running"));
+            emit failed(task_kind::manifest, tr("Tarven.Core is not running"));
             return;
         }
         const QByteArray address = url.toUtf8();
@@ -35,14 +37,14 @@ void StoreWorker::fetchManifest(QString url) {
         tarven_error error = freshError();
         tarven_op* raw = nullptr;
         if (tarven_op_manifest_fetch(context(), &params, &raw, &error) != TARVEN_OK) {
-            emit failed("manifest", coreErrorText(error, tr("The product list request could not start")));
+            emit failed(task_kind::manifest, coreErrorText(error, tr("The product list request could not start")));
             return;
         }
         OperationHandle operation(raw);
         const host::OperationResult run = host::run_operation(host_->linuxHost(), raw, &cancelFlag);
         if (run.kind != TARVEN_STEP_DONE) {
             operation.reset();
-            emit failed("manifest", QString::fromStdString(run.message));
+            emit failed(task_kind::manifest, QString::fromStdString(run.message));
             return;
         }
         tarven_manifest* fetched = nullptr;
@@ -52,7 +54,7 @@ void StoreWorker::fetchManifest(QString url) {
         const int status = tarven_op_manifest_result(raw, &fetched, &notModified, &etag, &error);
         operation.reset();
         if (status != TARVEN_OK) {
-            emit failed("manifest", coreErrorText(error, tr("The product list could not be used")));
+            emit failed(task_kind::manifest, coreErrorText(error, tr("The product list could not be used")));
         } else if (fetched != nullptr) {
             setManifest(ManifestHandle(fetched));
         }
@@ -62,22 +64,22 @@ void StoreWorker::fetchManifest(QString url) {
 }
 
 void StoreWorker::loadManifestFile(QString path) {
-    const auto unusable = [this] { emit failed("manifest", tr("The product list could not be used")); };
-    runTask("manifest", [&] {
+    const auto unusable = [this] { emit failed(task_kind::manifest, tr("The product list could not be used")); };
+    runTask(task_kind::manifest, [&] {
         const RegularFileRead file = readRegularFile(path, maxProductListBytes);
         if (file.status == RegularFileRead::Status::NotOpened) {
-            emit failed("manifest", tr("The product list file cannot be opened: %1").arg(path));
+            emit failed(task_kind::manifest, tr("The product list file cannot be opened: %1").arg(path));
             return;
         }
         if (file.status == RegularFileRead::Status::TooLarge) {
-            emit failed("manifest", tr("The product list file is too large: %1").arg(path));
+            emit failed(task_kind::manifest, tr("The product list file is too large: %1").arg(path));
             return;
         }
         tarven_manifest* parsed = nullptr;
         tarven_error error = freshError();
         if (tarven_manifest_parse(context(), file.bytes.constData(), static_cast<std::uint64_t>(file.bytes.size()),
                                   &parsed, &error) != TARVEN_OK) {
-            emit failed("manifest", coreErrorText(error, tr("The product list could not be used")));
+            emit failed(task_kind::manifest, coreErrorText(error, tr("The product list could not be used")));
         } else {
             setManifest(ManifestHandle(parsed));
         }
@@ -107,8 +109,8 @@ QVariantMap StoreWorker::brandState(const QString& root, const QString& block) {
     if (tarven_brand_state(context(), rootBytes.constData(), static_cast<std::uint64_t>(rootBytes.size()),
                            manifest_.get(), blockBytes.constData(), static_cast<std::uint64_t>(blockBytes.size()),
                            &buffer, &error) != TARVEN_OK) {
-        return {{"state", QStringLiteral("UNAVAILABLE")},
-                {"stateMessage", coreErrorText(error, tr("This product cannot be checked"))}};
+        return {{brand_row::state, QStringLiteral("UNAVAILABLE")},
+                {brand_row::stateMessage, coreErrorText(error, tr("This product cannot be checked"))}};
     }
     return brandStateRow(jsonObjectOf(takeCoreBuffer(buffer)));
 }

@@ -9,6 +9,7 @@
 #include "store/regular_file.hpp"
 #include "store/release_notes_op.hpp"
 #include "store/store_worker.hpp"
+#include "store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -26,7 +27,7 @@ QByteArray fixtureBytes(const QString& folder, const QString& name) {
 }  // namespace
 
 void StoreWorker::loadChangelog(QString manifestUrl, QString lang, QStringList brandIds) {
-    runTask("changelog", [&] { gatherReleaseNotes(manifestUrl, lang, brandIds); }, [] {});
+    runTask(task_kind::changelog, [&] { gatherReleaseNotes(manifestUrl, lang, brandIds); }, [] {});
 }
 
 void StoreWorker::gatherReleaseNotes(const QString& manifestUrl, const QString& lang,
@@ -81,7 +82,7 @@ void StoreWorker::gatherReleaseNotes(const QString& manifestUrl, const QString& 
 
 void StoreWorker::loadChangelogFolder(QString folder, QString lang, QStringList brandIds) {
     Q_UNUSED(lang);  // the folder holds one feed per brand, whatever the language
-    runTask("changelog", [&] { gatherFixtureReleaseNotes(folder, brandIds); }, [] {});
+    runTask(task_kind::changelog, [&] { gatherFixtureReleaseNotes(folder, brandIds); }, [] {});
 }
 
 void StoreWorker::gatherFixtureReleaseNotes(const QString& folder, const QStringList& brandIds) {

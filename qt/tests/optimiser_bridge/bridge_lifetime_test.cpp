@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "signal_log.hpp"
 #include "support/sandbox.hpp"
 

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <limits>
 
 #include "../album/qstring_printer.hpp"
-#include "optimise/core_reports.hpp"
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/core_reports.hpp"
+#include "optimiser/optimize_bridge.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <tarven/tarven.h>
 
 #include "../album/qstring_printer.hpp"
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "optimiser/proc_stat.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"

@@ -15,7 +15,7 @@
 #include <fstream>
 
 #include "../album/qstring_printer.hpp"
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
 #include "support/sandbox.hpp"

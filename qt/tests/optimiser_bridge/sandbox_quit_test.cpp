@@ -18,7 +18,7 @@
 
 #include <tarven/tarven.h>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"
 #include "support/sandbox.hpp"

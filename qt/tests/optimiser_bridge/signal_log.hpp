@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 
 namespace tarven::test {
 

@@ -9,8 +9,8 @@
 #include <cerrno>
 
 #include "../album/qstring_printer.hpp"
-#include "optimise/optimize_bridge.hpp"
-#include "optimise/tidy_work.hpp"
+#include "optimiser/optimize_bridge.hpp"
+#include "optimiser/tidy_work.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
 

@@ -24,7 +24,7 @@
 #include <fstream>
 
 #include "../album/qstring_printer.hpp"
-#include "optimise/trash_move.hpp"
+#include "optimiser/trash_move.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "fs/unique_fd.hpp"
-#include "optimise/trash_move.hpp"
+#include "optimiser/trash_move.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "optimise/optimize_bridge.hpp"
+#include "optimiser/optimize_bridge.hpp"
 #include "page_stage.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"

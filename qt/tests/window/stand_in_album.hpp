@@ -19,6 +19,7 @@ class StandInAlbum : public QObject {
     Q_PROPERTY(QObject* cards READ cards CONSTANT)
     Q_PROPERTY(QVariantList chips MEMBER chips NOTIFY chipsChanged)
     Q_PROPERTY(int activeCategory MEMBER activeCategory NOTIFY filterChanged)
+    Q_PROPERTY(QString query MEMBER query NOTIFY filterChanged)
     Q_PROPERTY(int count MEMBER count NOTIFY filterChanged)
     Q_PROPERTY(bool hasRecipes MEMBER hasRecipes NOTIFY stateChanged)
     Q_PROPERTY(int selectedCard MEMBER selectedCard NOTIFY selectionChanged)
@@ -41,6 +42,7 @@ public:
     QString state = QStringLiteral("idle");
     QVariantList chips;
     int activeCategory = -1;
+    QString query;
     int count = 0;
     bool hasRecipes = false;
     int selectedCard = -1;
@@ -48,6 +50,7 @@ public:
 
     Q_INVOKABLE void start() { calls << QStringLiteral("start"); }
     Q_INVOKABLE void cancel() { calls << QStringLiteral("cancel"); }
+    Q_INVOKABLE void setLanguage(const QString& code) { calls << QStringLiteral("setLanguage ") + code; }
     Q_INVOKABLE void setQuery(const QString& text) { calls << QStringLiteral("setQuery ") + text; }
     Q_INVOKABLE void setCategory(int category) { calls << QStringLiteral("setCategory %1").arg(category); }
     Q_INVOKABLE void select(int row) { calls << QStringLiteral("select %1").arg(row); }
@@ -59,6 +62,10 @@ signals:
     void chipsChanged();
     void filterChanged();
     void selectionChanged();
+    // The real bridge's requests to its worker; never emitted here.
+    void loadRequested(int generation, QString language);
+    void pictureRequested(QString texture);
+    void cancelRequested();
 
 private:
     QStandardItemModel tiles_;

@@ -15,6 +15,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "launch/launch_service.hpp"
 #include "models/brand_model.hpp"
 #include "models/catalog_model.hpp"
 
@@ -38,12 +39,13 @@ class StandInStore : public QObject {
     Q_PROPERTY(QString packRoot READ packRoot NOTIFY packRootChanged)
     Q_PROPERTY(bool canLaunch READ canLaunch NOTIFY launchChanged)
     Q_PROPERTY(QString launchReason READ launchReason NOTIFY launchChanged)
-    Q_PROPERTY(tarven::qt::BrandModel* brands READ brands CONSTANT)
-    Q_PROPERTY(tarven::qt::CatalogModel* catalog READ catalog CONSTANT)
+    Q_PROPERTY(QObject* brands READ brandsObject CONSTANT)
+    Q_PROPERTY(QObject* catalog READ catalogObject CONSTANT)
     Q_PROPERTY(QString dateLine READ dateLine NOTIFY languageChanged)
     Q_PROPERTY(QVariantMap heroStory READ heroStory NOTIFY releasesChanged)
     Q_PROPERTY(QVariantList releaseStories READ releaseStories NOTIFY releasesChanged)
     Q_PROPERTY(int releaseRevision READ releaseRevision NOTIFY releasesChanged)
+    Q_PROPERTY(QStringList releaseNotes READ releaseNotes NOTIFY releasesChanged)
     Q_PROPERTY(QVariantList arcadeSections READ arcadeSections NOTIFY arcadeChanged)
     Q_PROPERTY(QVariantMap arcadeHero READ arcadeHero NOTIFY arcadeChanged)
     Q_PROPERTY(QString arcadeFilter READ arcadeFilter NOTIFY arcadeChanged)
@@ -79,7 +81,6 @@ public:
     void setBusy(bool busy, const QString& text, bool cancelAvailable);
     void setProgress(double progress);
     void setStatusLine(const QString& line);
-    void setAppearance(const QString& appearance);
     // Installs the window catalogue of `code` from the resources, as the
     // bridge does, and marks Arabic right-to-left. False when none loaded.
     bool applyLanguage(const QString& code);
@@ -92,10 +93,14 @@ public:
     QString launchReason() const { return launchReason_; }
     BrandModel* brands() { return &brands_; }
     CatalogModel* catalog() { return &catalog_; }
+    QObject* brandsObject() { return &brands_; }
+    QObject* catalogObject() { return &catalog_; }
     QString dateLine() const { return dateLine_; }
     QVariantMap heroStory() const { return heroStory_; }
     QVariantList releaseStories() const { return releaseStories_; }
     int releaseRevision() const { return releaseRevision_; }
+    // Always empty: no test here reads the notes of a failed load.
+    QStringList releaseNotes() const { return {}; }
     QVariantList arcadeSections() const { return arcadeSections_; }
     QVariantMap arcadeHero() const { return arcadeHero_; }
     QString arcadeFilter() const { return arcadeFilter_; }
@@ -156,8 +161,14 @@ public:
     // there is none.
     Q_INVOKABLE QVariantMap releaseFor(const QString& appId, const QString& version) const;
     Q_INVOKABLE QVariantList releaseGroups(const QString& appId) const;
+    // The date as given: the stand-in formats nothing.
+    Q_INVOKABLE QString dateText(const QString& iso) const { return iso; }
 
 public slots:
+    void start() { calls_ << "start()"; }
+    void setAppearance(const QString& appearance);
+    void refreshReleases() { calls_ << "refreshReleases()"; }
+    void setLauncherOpener(LaunchService::Opener) { calls_ << "setLauncherOpener()"; }
     void cancel();
     void chooseFolder(const QString& localPath);
     QString toLocalPath(const QUrl& url) const;
