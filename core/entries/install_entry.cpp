@@ -1,4 +1,4 @@
-#include "installentries/install_entry.hpp"
+#include "entries/install_entry.hpp"
 
 #include "capi/context.hpp"
 #include "capi/error.hpp"

@@ -10,7 +10,7 @@
 #include "entries/arguments.hpp"
 #include "folders/minecraft_folders.hpp"
 #include "folders/pack_root.hpp"
-#include "installentries/install_entry.hpp"
+#include "entries/install_entry.hpp"
 #include "json/json_writer.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "agent/exchange_op.hpp"
+#include "ops/exchange_op.hpp"
 
 namespace tarven {
 namespace {

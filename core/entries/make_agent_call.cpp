@@ -1,11 +1,10 @@
-#include "agent/make_agent_call.hpp"
+#include "entries/make_agent_call.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "agent/agent_request.hpp"
-#include "agent/exchange_op.hpp"
-#include "ops/op_handle.hpp"
+#include "ops/exchange_op.hpp"
 #include "ops/param_text.hpp"
 #include "ops/user_agent.hpp"
 
@@ -76,12 +75,3 @@ std::unique_ptr<Operation> make_agent_call(const tarven_context&,
 }
 
 }  // namespace tarven
-
-extern "C" {
-
-TARVEN_API int tarven_op_agent_call(tarven_context* ctx, const tarven_agent_call_params* params,
-                                    tarven_op** out, tarven_error* error) {
-    return tarven::construct_operation(ctx, params, out, error, tarven::make_agent_call);
-}
-
-}  // extern "C"

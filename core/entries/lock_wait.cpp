@@ -1,4 +1,4 @@
-#include "installentries/lock_wait.hpp"
+#include "entries/lock_wait.hpp"
 
 #include <atomic>
 

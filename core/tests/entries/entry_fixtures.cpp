@@ -54,7 +54,7 @@ void write_jars(const std::vector<JarSpec>& jars) {
     std::string plan;
     for (const JarSpec& jar : jars) plan += jar.path + "\t" + jar.mod_id + "\t" + jar.version + "\n";
     const std::string command =
-        "/usr/bin/python3 " TARVEN_SOURCE_DIR "/core/tests/installentries/tools/make_jars.py";
+        "/usr/bin/python3 " TARVEN_SOURCE_DIR "/core/tests/entries/tools/make_jars.py";
     FILE* pipe = popen(command.c_str(), "w");
     ASSERT_NE(pipe, nullptr) << command;
     fwrite(plan.data(), 1, plan.size(), pipe);

@@ -8,7 +8,7 @@
 #include "entry_fixtures.hpp"
 #include "fs/fs.hpp"
 #include "install/mods_folder_lock.hpp"
-#include "installentries/lock_wait.hpp"
+#include "entries/lock_wait.hpp"
 #include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
 

@@ -1,4 +1,4 @@
-#include "serverentries/agent_status.hpp"
+#include "entries/agent_status.hpp"
 
 #include "agentpackage/jar_version.hpp"
 #include "fs/path.hpp"

@@ -1,4 +1,4 @@
-#include "installentries/brand_state.hpp"
+#include "entries/brand_state.hpp"
 
 #include <optional>
 #include <vector>

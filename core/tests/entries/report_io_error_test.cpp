@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "capi/report_io_error.hpp"
+#include "entries/report_io_error.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "entries/arguments.hpp"
 #include "fs/fs.hpp"
 #include "fs/text.hpp"
-#include "installentries/install_entry.hpp"
+#include "entries/install_entry.hpp"
 #include "recipes/recipe_table.hpp"
 #include "recipes/recipes_json.hpp"
 

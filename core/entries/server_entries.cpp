@@ -6,10 +6,10 @@
 #include "agentpackage/staging.hpp"
 #include "capi/buffer.hpp"
 #include "entries/arguments.hpp"
-#include "installentries/install_entry.hpp"
+#include "entries/install_entry.hpp"
 #include "json/json_writer.hpp"
 #include "ops/manifest_handle.hpp"
-#include "serverentries/agent_status.hpp"
+#include "entries/agent_status.hpp"
 #include "serverfolder/installed_brands.hpp"
 #include "serverfolder/server_folder.hpp"
 

@@ -5,8 +5,8 @@
 #include "entries/arguments.hpp"
 #include "install/mods_folder_lock.hpp"
 #include "install/recovery.hpp"
-#include "installentries/install_entry.hpp"
-#include "installentries/lock_wait.hpp"
+#include "entries/install_entry.hpp"
+#include "entries/lock_wait.hpp"
 
 extern "C" {
 

@@ -7,7 +7,7 @@
 
 #include "capi/buffer.hpp"
 #include "capi/entry_point.hpp"
-#include "capi/report_io_error.hpp"
+#include "entries/report_io_error.hpp"
 #include "changelog/changelog_error.hpp"
 #include "ops/op_handle.hpp"
 

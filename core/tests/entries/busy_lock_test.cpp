@@ -7,7 +7,7 @@
 
 #include "entry_fixtures.hpp"
 #include "host/linux_fs_service.hpp"
-#include "installentries/lock_wait.hpp"
+#include "entries/lock_wait.hpp"
 #include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"
 

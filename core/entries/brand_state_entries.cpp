@@ -6,8 +6,8 @@
 #include "capi/buffer.hpp"
 #include "entries/arguments.hpp"
 #include "fs/text.hpp"
-#include "installentries/brand_state.hpp"
-#include "installentries/install_entry.hpp"
+#include "entries/brand_state.hpp"
+#include "entries/install_entry.hpp"
 #include "manifest/brand_table.hpp"
 #include "ops/manifest_handle.hpp"
 
