@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "manifest/brand_info.hpp"
 #include "manifest/fabric_api.hpp"
 #include "ops/manifest_handle.hpp"

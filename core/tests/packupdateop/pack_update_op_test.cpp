@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "fs/fs.hpp"
 #include "install/mods_folder_lock.hpp"
 #include "ops/manifest_handle.hpp"

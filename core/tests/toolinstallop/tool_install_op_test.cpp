@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "recipes/download_urls.hpp"
 #include "recipes/recipe_table.hpp"
 #include "support/c_view.hpp"

@@ -1,4 +1,4 @@
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 
 #include <gtest/gtest.h>
 

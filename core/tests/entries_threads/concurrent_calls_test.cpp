@@ -11,7 +11,7 @@
 
 #include <tarven/tarven.h>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "support/test_host.hpp"
 
 namespace {

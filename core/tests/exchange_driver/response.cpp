@@ -1,4 +1,4 @@
-#include "exchange/response.hpp"
+#include "exchange_driver/response.hpp"
 
 #include <algorithm>
 

@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/response.hpp"
+#include "exchange_driver/response.hpp"
 
 namespace tarven::test {
 
