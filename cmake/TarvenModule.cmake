@@ -1,6 +1,7 @@
 # Each folder of the core is one module: a static library named tarven_<name>
 # built from the folder's .cpp files. The shared library `tarven` is the union
-# of all modules; tests and benchmarks link the modules they exercise.
+# of all modules; tests and benchmarks link the modules they exercise. Which
+# module may depend on which is checked by core/tests/module_layers.
 #
 #   tarven_core_module(<name> [DEPENDS <module>...] [LIBS <library>...])
 function(tarven_core_module name)

@@ -23,7 +23,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Qt's event queue; the optimiser bridge's test excuses only races reported
 # inside Qt Core itself.
 tsan_tests=(
-  core/tests/text_entry_threads/tarven_text_entry_threads_tests
+  core/tests/entries_threads/tarven_entries_threads_tests
   core/tests/optimiser_threads/tarven_optimiser_threads_tests
   qt/tests/album/tarven_album_threads_tests
   qt/tests/cancel_flag_threads/tarven_cancel_flag_threads_tests

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "agentinstall/agent_install.hpp"
+#include "agentinstallop/agent_install.hpp"
 #include "agentinstallop/agent_install_result.hpp"
 #include "agentpackage/agent_package_error.hpp"
 #include "agentpackage/staging.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "agentinstall/agent_install.hpp"
+#include "agentinstallop/agent_install.hpp"
 
 namespace tarven {
 

@@ -2,7 +2,6 @@
 
 #include <tarven/host_services.h>
 
-#include "agentscripts/start_script_text.hpp"
 #include "agentsetup/agent_config_text.hpp"
 #include "agentsetup/agent_token.hpp"
 #include "agentsetup/owner_only_files.hpp"
@@ -12,6 +11,7 @@
 #include "serverfolder/installed_brands.hpp"
 #include "serverfolder/server_command.hpp"
 #include "serverfolder/server_port.hpp"
+#include "serverfolder/start_script_text.hpp"
 
 namespace tarven::inst {
 namespace {

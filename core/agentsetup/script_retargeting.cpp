@@ -1,9 +1,9 @@
 #include "agentsetup/script_retargeting.hpp"
 
-#include "agentscripts/start_script_text.hpp"
 #include "agentsetup/whole_file_write.hpp"
 #include "fs/path.hpp"
 #include "serverfolder/file_tests.hpp"
+#include "serverfolder/start_script_text.hpp"
 #include "serverfolder/start_scripts.hpp"
 
 namespace tarven::inst {

@@ -11,7 +11,7 @@
 #include <tarven/tarven.h>
 
 #include "capi/entry_point.hpp"
-#include "capi/report_io_error.hpp"
+#include "entries/report_io_error.hpp"
 #include "changelog/changelog_error.hpp"
 
 namespace tarven {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "agentscripts/start_script_text.hpp"
 #include "fs/path.hpp"
 #include "serverfolder/command_line.hpp"
 #include "serverfolder/file_tests.hpp"
 #include "serverfolder/plain_entries.hpp"
+#include "serverfolder/start_script_text.hpp"
 #include "serverfolder/start_scripts.hpp"
 #include "text/trim.hpp"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::test {

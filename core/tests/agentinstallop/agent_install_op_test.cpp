@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "agent_folder_fixture.hpp"
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "ops/manifest_handle.hpp"
 #include "package_fixture.hpp"
 #include "support/c_view.hpp"

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "agentscripts/start_script_text.hpp"
 #include "agentsetup/agent_config_text.hpp"
 #include "mods/jar_tools.hpp"
 #include "serverfolder/agent_setup_error.hpp"
+#include "serverfolder/start_script_text.hpp"
 #include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "agentscripts/start_script_text.hpp"
+#include "serverfolder/start_script_text.hpp"
 #include "support/folder_snapshot.hpp"
 #include "support/test_host.hpp"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "entries/python_json.hpp"
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "support/test_host.hpp"
 
 namespace tarven::test {

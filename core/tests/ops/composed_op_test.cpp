@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "download_fixture.hpp"
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "ops/composed_op.hpp"
 #include "ops/op_handle.hpp"
 #include "support/op_outcome.hpp"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "support/test_host.hpp"
 #include "support/tool_digest.hpp"
 

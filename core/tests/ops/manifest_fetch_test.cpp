@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_driver.hpp"
+#include "exchange_driver/exchange_driver.hpp"
 #include "manifest/reader.hpp"
 #include "ops/manifest_handle.hpp"
 #include "support/c_view.hpp"
