@@ -40,7 +40,12 @@ TEST_F(InstallJourney, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricA
         StoreBridge& store = program.store;
         ASSERT_TRUE(waitForIdleStore(program));
         ASSERT_EQ(store.packRoot(), minecraft());
-        QObject* dialog = program.window->findChild<QObject*>(QStringLiteral("consentDialog"));
+        // The notice is built in the background after the first frame.
+        const auto findDialog = [&program] {
+            return program.window->findChild<QObject*>(QStringLiteral("consentDialog"));
+        };
+        waitUntil([&findDialog] { return findDialog() != nullptr; }, 10000);
+        QObject* dialog = findDialog();
         ASSERT_NE(dialog, nullptr);
         const auto dialogOpen = [dialog] { return dialog->property("opened").toBool(); };
         // The tasks begun, by their text (busyChanged also carries progress),

@@ -60,24 +60,37 @@ QQuickWindow* WindowStage::beginLoad() {
 
 QQuickWindow* WindowStage::load() {
     if (!beginLoad()) return nullptr;
-    // The window asks for the pages not on show after its first frame and
-    // builds them a slice per frame; the checks want them all now, so once
-    // asked for they are finished at once.
-    QQuickItem* stack = item(QStringLiteral("pageStack"));
-    const QList<QQuickItem*> loaders = stack ? stack->childItems() : QList<QQuickItem*>();
-    const auto allAskedFor = [&loaders] {
-        for (QQuickItem* loader : loaders)
-            if (!loader->property("active").toBool()) return false;
-        return true;
+    // The window builds the parts its first frame does without (the pages
+    // not on show, the open product) in the background after that frame, a
+    // slice per frame; the checks want them all now, so once asked for they
+    // are finished at once. A part built so may bring parts of its own.
+    const auto allBuilt = [this] {
+        bool built = true;
+        for (QQuickItem* part : partsAfterFirstFrame(window_->contentItem())) {
+            if (!part->property("active").toBool()) {
+                built = false;
+                continue;
+            }
+            if (part->property("asynchronous").toBool()) part->setProperty("asynchronous", false);
+            if (!part->property("item").value<QObject*>()) built = false;
+        }
+        return built;
     };
-    if (loaders.isEmpty() || !waitUntil(allAskedFor, 30000)) return nullptr;
-    for (QQuickItem* loader : loaders) loader->setProperty("asynchronous", false);
-    return waitUntil([this] { return pagesBuilt(); }, 30000) ? window_ : nullptr;
+    return waitUntil(allBuilt, 30000) && pagesBuilt() ? window_ : nullptr;
+}
+
+QList<QQuickItem*> WindowStage::partsAfterFirstFrame(QQuickItem* root) {
+    QList<QQuickItem*> parts;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->metaObject()->indexOfProperty("firstFrameDrawn") >= 0) parts << child;
+        parts << partsAfterFirstFrame(child);
+    }
+    return parts;
 }
 
 bool WindowStage::pagesBuilt() const {
     QQuickItem* stack = item(QStringLiteral("pageStack"));
-    if (!stack) return false;
+    if (!stack || stack->childItems().isEmpty()) return false;
     for (QQuickItem* loader : stack->childItems())
         if (!loader->property("item").value<QQuickItem*>()) return false;
     return true;

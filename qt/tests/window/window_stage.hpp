@@ -22,9 +22,9 @@ public:
     WindowStage();
     ~WindowStage();
 
-    // Creates Main and waits until every page is built (the pages not on
-    // show are finished at once once the window asks for them); null when
-    // the window could not be created or a page failed.
+    // Creates Main and waits until every page and every other part built
+    // after the first frame is there (finished at once once the window asks
+    // for it); null when the window could not be created or a part failed.
     QQuickWindow* load();
     // Creates Main and returns at once, before the first frame.
     QQuickWindow* beginLoad();
@@ -53,6 +53,8 @@ public:
 
 private:
     bool pagesBuilt() const;
+    // The loaders under `root` that build their part after the first frame.
+    static QList<QQuickItem*> partsAfterFirstFrame(QQuickItem* root);
 
     StandInStore store_;
     StandInAlbum album_;

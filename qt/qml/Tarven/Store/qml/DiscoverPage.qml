@@ -339,11 +339,17 @@ Item {
         }
     }
 
-    ProductPage {
-        objectName: "productView"
+    // The open product; the line-up's first frame does without it.
+    AfterFirstFrame {
+        objectName: "productLoader"
         anchors.fill: parent
         visible: page.productRow >= 0
-        entry: page.product
-        onBack: page.productRow = -1
+        wanted: page.productRow >= 0
+
+        sourceComponent: ProductPage {
+            objectName: "productView"
+            entry: page.product
+            onBack: page.productRow = -1
+        }
     }
 }

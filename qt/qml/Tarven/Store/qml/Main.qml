@@ -24,19 +24,9 @@ ApplicationWindow {
 
     // Only the page on show is built before the first frame; the others are
     // built in the background once it is out, or at once when shown first.
-    component PageLoader: Loader {
+    component PageLoader: AfterFirstFrame {
         property int pageIndex
-        active: window.allPagesWanted || pageIndex === pageStack.currentIndex
-        asynchronous: pageIndex !== pageStack.currentIndex
-    }
-    property bool allPagesWanted: false
-
-    Connections {
-        target: window
-        enabled: !window.allPagesWanted
-        function onFrameSwapped() {
-            window.allPagesWanted = true
-        }
+        wanted: pageIndex === pageStack.currentIndex
     }
 
     Ambient {
@@ -44,8 +34,10 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    ConsentDialog {
+    // Asked for only when an install needs the user's yes.
+    AfterFirstFrame {
         id: consent
+        sourceComponent: ConsentDialog {}
     }
 
     // A product the Arcade asked for before Discover was built; Discover
@@ -83,8 +75,9 @@ ApplicationWindow {
     Connections {
         target: store
         function onConsentNeeded(block) {
-            consent.block = block
-            consent.open()
+            consent.wanted = true
+            consent.item.block = block
+            consent.item.open()
         }
     }
 
@@ -117,49 +110,49 @@ ApplicationWindow {
                 PageLoader {
                     id: discoverLoader
                     pageIndex: 0
-                    source: "DiscoverPage.qml"
+                    document: "DiscoverPage.qml"
                 }
                 PageLoader {
                     id: arcadeLoader
                     pageIndex: 1
-                    source: "ArcadePage.qml"
+                    document: "ArcadePage.qml"
                 }
                 PageLoader {
                     pageIndex: 2
-                    source: "LibraryPage.qml"
+                    document: "LibraryPage.qml"
                 }
                 PageLoader {
                     pageIndex: 3
-                    source: "UpdatesPage.qml"
+                    document: "UpdatesPage.qml"
                 }
                 PageLoader {
                     pageIndex: 4
-                    source: "ToolsPage.qml"
+                    document: "ToolsPage.qml"
                 }
                 PageLoader {
                     pageIndex: 5
-                    source: "OptimizePage.qml"
+                    document: "OptimizePage.qml"
                 }
                 PageLoader {
                     pageIndex: 6
-                    source: "AlbumPage.qml"
+                    document: "AlbumPage.qml"
                 }
                 PageLoader {
                     pageIndex: 7
-                    source: "BrandsPage.qml"
+                    document: "BrandsPage.qml"
                 }
                 PageLoader {
                     id: agentLoader
                     pageIndex: 8
-                    source: "AgentPage.qml"
+                    document: "AgentPage.qml"
                 }
                 PageLoader {
                     pageIndex: 9
-                    source: "StudioPage.qml"
+                    document: "StudioPage.qml"
                 }
                 PageLoader {
                     pageIndex: 10
-                    source: "SettingsPage.qml"
+                    document: "SettingsPage.qml"
                 }
             }
         }
