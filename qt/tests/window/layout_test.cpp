@@ -227,7 +227,7 @@ TEST(WindowLayoutFirstShow, PagesBuiltInTheBackgroundHoldWhenFirstShown) {
     }, 30000));
     for (const QString& key : pageKeys()) {
         stage.showPage(key);
-        QTest::qWaitFor([&] { return false; }, 50);
+        QTest::qWait(50);
         QQuickItem* page = stage.page(pageKeys().indexOf(key));
         const QRectF viewport = sceneBox(page).intersected(QRectF(0, 0, window->width(), window->height()));
         EXPECT_EQ(layoutProblems(page, viewport).join("; ").toStdString(), "") << key.toStdString();

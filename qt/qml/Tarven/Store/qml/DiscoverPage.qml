@@ -42,16 +42,13 @@ Item {
         HeroText {
             objectName: "title"
             text: qsTr("Discover")
-            heroSize: 56
+            heroSize: Theme.hero
         }
-        Text {
+        HeroText.Lead {
             objectName: "dateLine"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             text: store.dateLine
             horizontalAlignment: Text.AlignLeft
-            color: Theme.textSecondary
-            font.pixelSize: 15
         }
 
         GlassPanel {
@@ -72,45 +69,35 @@ Item {
                 anchors.margins: 16
                 spacing: 6
 
-                Text {
+                HeroText.Caption {
                     objectName: "heroKind"
-                    textFormat: Text.PlainText
                     text: hero.version !== "" ? qsTr("New release") : qsTr("Featured")
                     color: Theme.textTertiary
-                    font.pixelSize: 13
                 }
-                Text {
+                HeroText.Title {
                     objectName: "heroName"
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: page.storyTitle(hero.story)
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
-                    color: Theme.text
-                    font.pixelSize: 26
-                    font.weight: Font.DemiBold
+                    font.pixelSize: Theme.display
                 }
-                Text {
+                HeroText.Body {
                     objectName: "heroVersion"
                     visible: hero.version !== ""
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: qsTr("Version %1 · %2").arg(hero.version)
                                                 .arg(hero.release.dateLabel ? hero.release.dateLabel : "")
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.textSecondary
-                    font.pixelSize: 14
                 }
-                Text {
+                HeroText.Body {
                     objectName: "heroSummary"
                     visible: hero.summary !== ""
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: hero.summary
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
-                    color: Theme.text
-                    font.pixelSize: 14
                 }
                 TarvenButton {
                     objectName: "heroOpen"
@@ -146,37 +133,29 @@ Item {
                         anchors.margins: 14
                         spacing: 4
 
-                        Text {
+                        HeroText.Title {
                             objectName: "releaseName"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: page.storyTitle(card.modelData)
                             elide: Text.ElideRight
-                            color: Theme.text
-                            font.pixelSize: 16
-                            font.weight: Font.DemiBold
+                            font.pixelSize: Theme.subtitle
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "releaseVersion"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: qsTr("Version %1 · %2").arg(card.release.version ? card.release.version : "")
                                                         .arg(card.release.dateLabel ? card.release.dateLabel : "")
                             elide: Text.ElideRight
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "releaseSummary"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: card.release.summary ? card.release.summary : ""
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             color: Theme.textTertiary
-                            font.pixelSize: 13
                         }
                         Item {
                             Layout.fillHeight: true
@@ -191,16 +170,13 @@ Item {
             }
         }
 
-        Text {
+        HeroText.Lead {
             objectName: "countLine"
             Layout.fillWidth: true
-            textFormat: Text.PlainText
             // The catalogue's total, also while a search narrows the grid.
             text: store.brandListLoaded ? qsTr("%1 products").arg(store.catalog.totalCount)
                                         : qsTr("The product list has not loaded.")
             horizontalAlignment: Text.AlignLeft
-            color: Theme.textSecondary
-            font.pixelSize: 15
         }
 
         TextField {
@@ -212,7 +188,7 @@ Item {
             placeholderTextColor: Theme.textTertiary
             selectByMouse: true
             color: Theme.text
-            font.pixelSize: 14
+            font.pixelSize: Theme.body
             Accessible.name: qsTr("Search")
             background: Rectangle {
                 radius: Theme.radiusControl
@@ -230,7 +206,7 @@ Item {
             text: qsTr("Nothing matches your search.")
             horizontalAlignment: Text.AlignLeft
             color: Theme.textTertiary
-            font.pixelSize: 13
+            font.pixelSize: Theme.caption
         }
 
         // As tall as all the rows, so that the page scrolls through them.
@@ -295,38 +271,29 @@ Item {
                         anchors.margins: 16
                         spacing: 4
 
-                        Text {
+                        HeroText.Title {
                             id: cardTitle
                             objectName: "cardTitle"
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: page.storyTitle(productCard)
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
-                            color: Theme.text
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "cardVersion"
                             visible: productCard.version !== ""
                             Layout.fillWidth: true
-                            textFormat: Text.PlainText
                             text: productCard.version !== "" ? qsTr("Version %1").arg(productCard.version) : ""
                             horizontalAlignment: Text.AlignLeft
-                            color: Theme.textSecondary
-                            font.pixelSize: 13
                         }
                         Item {
                             Layout.fillHeight: true
                         }
-                        Text {
+                        HeroText.Caption {
                             objectName: "cardStatus"
-                            textFormat: Text.PlainText
                             text: productCard.retired ? qsTr("Archived")
                                                       : productCard.installed ? qsTr("Installed") : qsTr("Details")
                             color: Theme.textTertiary
-                            font.pixelSize: 13
                         }
                     }
                     MouseArea {

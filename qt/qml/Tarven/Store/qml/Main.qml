@@ -174,15 +174,13 @@ ApplicationWindow {
 
                 // A long sentence (a failure's reason) takes a second line;
                 // whatever still does not fit shows whole on hover.
-                Text {
+                HeroText.Caption {
                     id: taskText
                     objectName: "taskText"
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
                     text: store.busy ? store.busyText : store.statusLine
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.text
-                    font.pixelSize: 13
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
