@@ -8,6 +8,8 @@
 #include <charconv>
 #include <vector>
 
+#include "fs/write_all.hpp"
+
 namespace tarven {
 
 namespace {
@@ -68,16 +70,6 @@ void read_line(const std::vector<std::string_view>& words, Journal& journal) {
 
 void append_process(std::string& out, std::string_view kind, std::int64_t pid, StartTime start_time) {
     out.append(kind).append(" ").append(std::to_string(pid)).append(" ").append(std::to_string(start_time));
-}
-
-bool write_all(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "fs/unique_fd.hpp"
+#include "fs/write_all.hpp"
 
 namespace tarven::qt {
 
@@ -178,16 +179,6 @@ std::string trashInfo(const std::string& original) {
     return "[Trash Info]\nPath=" + encoded.toStdString() + "\nDeletionDate=" + date + "\n";
 }
 
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 bool isEntry(int folder, const char* name, const struct stat& checked) {
     struct stat status {};
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(status, checked);
@@ -216,7 +207,7 @@ Attempt moveAs(int folder, const char* name, const struct stat& checked, const T
                            0600));
     if (!info) return errno == EEXIST ? Attempt::NameTaken : Attempt::Failed;
     const auto dropRecord = [&] { ::unlinkat(trash.info.get(), infoName.c_str(), 0); };
-    const bool written = writeAll(info.get(), record);
+    const bool written = write_all(info.get(), record);
     info = UniqueFd();
     if (!written || !isEntry(folder, name, checked)) {
         dropRecord();

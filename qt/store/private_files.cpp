@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "fs/unique_fd.hpp"
+#include "fs/write_all.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -25,19 +26,6 @@ UniqueFd createOwnerOnlyFile(int folder, const char* name) {
     if (file.get() < 0 && errno == EEXIST && ::unlinkat(folder, name, 0) == 0)
         file = UniqueFd(::openat(folder, name, flags, kOwnerOnlyFile));
     return file;
-}
-
-bool writeAll(int file, const QByteArray& content) {
-    const char* data = content.constData();
-    qsizetype left = content.size();
-    while (left > 0) {
-        const ssize_t wrote = ::write(file, data, static_cast<size_t>(left));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        data += wrote;
-        left -= wrote;
-    }
-    return true;
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ bool savePrivateFile(const QString& path, const QByteArray& content) {
     if (folder.get() < 0) return false;
     UniqueFd file = createOwnerOnlyFile(folder.get(), temporary.constData());
     if (file.get() < 0) return false;
-    bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
+    bool written = write_all(file.get(), std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) && ::fsync(file.get()) == 0;
     written = ::close(file.release()) == 0 && written;
     if (!written || ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
         ::unlinkat(folder.get(), temporary.constData(), 0);
