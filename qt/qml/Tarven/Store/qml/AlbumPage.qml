@@ -365,9 +365,10 @@ Item {
                 clip: true
                 reuseItems: true
                 cacheBuffer: 480
-                // The tiles run to the window's bottom edge; the page's bottom
-                // margin lies under the last row.
-                bottomMargin: Theme.gutter
+                // The tiles run to the window's bottom edge; a tile's own
+                // space under its name ends the last row. No bottom margin or
+                // footer here: either makes each keystroke's new list of
+                // results slower to lay out.
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
