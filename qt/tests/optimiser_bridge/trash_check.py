@@ -69,6 +69,8 @@ def check(arguments):
         top, arguments = arguments[1], arguments[2:]
     trash = os.fsencode(arguments[0])
     problems = []
+    if not os.path.isdir(os.path.join(trash, b"files")) or not os.path.isdir(os.path.join(trash, b"info")):
+        return [f"{trash!r} is no trash folder"]
     files = set(os.listdir(os.path.join(trash, b"files")))
     records = {}
     for info_name in os.listdir(os.path.join(trash, b"info")):
