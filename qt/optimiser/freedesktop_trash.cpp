@@ -7,15 +7,18 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fs/unique_fd.hpp"
 #include "fs/write_all.hpp"
+#include "optimiser/optimiser_log.hpp"
 
 namespace tarven::qt {
 
@@ -23,6 +26,10 @@ namespace {
 
 // Enough for any real clash of names; a trash that needs more is left alone.
 constexpr int max_name_attempts = 1000;
+// The longest name in files/ whose record, "<name>.trashinfo", still fits.
+constexpr std::size_t max_trash_name = NAME_MAX - std::string_view(".trashinfo").size();
+// A longer tail after the last dot is no extension worth keeping.
+constexpr std::size_t max_kept_extension = 32;
 // Deeper than any real folder tree; the walk up stops there.
 constexpr int max_levels_up = 4096;
 
@@ -121,11 +128,13 @@ std::optional<TrashFolder> topDirectoryTrash(UniqueFd topdir) {
     if (!topdir) return std::nullopt;
     const std::string uid = std::to_string(::getuid());
     std::optional<TrashFolder> trash;
-    // (1) An administrator's .Trash: only a real folder with the sticky bit,
-    // in which the user's own folder may be made.
+    // (1) An administrator's .Trash: only a real folder of root with the
+    // sticky bit, in which the user's own folder may be made. One that
+    // another user made could be moved away by them, with the user's files.
     const UniqueFd shared = openFolder(topdir.get(), ".Trash");
     struct stat status {};
-    if (shared && ::fstat(shared.get(), &status) == 0 && S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX) != 0) {
+    if (shared && ::fstat(shared.get(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == 0 &&
+        (status.st_mode & S_ISVTX) != 0) {
         trash = trashIn(ownFolder(shared.get(), uid.c_str(), Privacy::OwnerOnly));
     }
     // (2) Otherwise the user's own .Trash-$uid.
@@ -197,6 +206,28 @@ int renameWithoutReplacing(int fromFolder, const char* from, int toFolder, const
     return ::renameat(fromFolder, from, toFolder, to);
 }
 
+// The name in files/ for the entry `entry` on attempt `attempt`: its own
+// name, with ".N" from the second attempt on. Where the record's name would
+// not fit, the name is shortened: the extension stays, the count goes before
+// it, and the cut never splits a UTF-8 character. The record keeps the
+// whole original path, and the record's exclusive creation keeps the
+// shortened names apart.
+std::string trashNameFor(std::string_view entry, int attempt) {
+    const std::string count = attempt == 1 ? std::string() : "." + std::to_string(attempt);
+    if (entry.size() + count.size() <= max_trash_name) return std::string(entry) + count;
+    std::string_view extension;
+    const std::size_t dot = entry.rfind('.');
+    if (dot != std::string_view::npos && dot > 0 && entry.size() - dot <= max_kept_extension) {
+        extension = entry.substr(dot);
+    }
+    const std::size_t limit = max_trash_name - count.size() - extension.size();
+    std::size_t keep = limit;
+    while (keep > 0 && (static_cast<unsigned char>(entry[keep]) & 0xC0) == 0x80) --keep;
+    // Not UTF-8 at all: bytes are cut where the room ends.
+    if (keep == 0) keep = limit;
+    return std::string(entry.substr(0, keep)) + count + std::string(extension);
+}
+
 enum class Attempt { Moved, NameTaken, Failed };
 
 // One try under the trash name `trashName`: the record first, then the file.
@@ -219,10 +250,20 @@ Attempt moveAs(int folder, const char* name, const struct stat& checked, const T
         return attempt;
     }
     // The folder's owner may have swapped the entry in the last instant:
-    // what is not the checked file goes back.
+    // what is not the checked file goes back. When it cannot (its place was
+    // taken again, or the folder closed), it stays with the record already
+    // written, which names the place it truly came from: an entry without a
+    // record would be in the Trash unseen by every file manager.
     if (!isEntry(trash.files.get(), trashName.c_str(), checked)) {
-        renameWithoutReplacing(trash.files.get(), trashName.c_str(), folder, name);
-        dropRecord();
+        if (renameWithoutReplacing(trash.files.get(), trashName.c_str(), folder, name) == 0) {
+            dropRecord();
+        } else {
+            struct stat swapped {};
+            ::fstatat(trash.files.get(), trashName.c_str(), &swapped, AT_SYMLINK_NOFOLLOW);
+            qCWarning(optimiserLog).nospace()
+                << "An entry of owner " << swapped.st_uid << " swapped in for " << name
+                << " could not go back; it stays in the Trash as " << trashName.c_str() << " with its record";
+        }
         return Attempt::Failed;
     }
     return Attempt::Moved;
@@ -240,7 +281,7 @@ bool moveToTrash(int folder, std::string_view name, const struct stat& checked) 
     const std::string record = trashInfo(*original);
     const std::string entry(name);
     for (int attempt = 1; attempt <= max_name_attempts; ++attempt) {
-        const std::string trashName = attempt == 1 ? entry : entry + "." + std::to_string(attempt);
+        const std::string trashName = trashNameFor(entry, attempt);
         switch (moveAs(folder, entry.c_str(), checked, *trash, trashName, record)) {
         case Attempt::Moved: return true;
         case Attempt::NameTaken: continue;

@@ -8,8 +8,9 @@
 //     the file's folder is on the same mount as the data folder;
 //   - else the trash of the top directory of the file's mount:
 //     $topdir/.Trash/$uid when $topdir/.Trash is a real folder (not a link)
-//     with the sticky bit; otherwise $topdir/.Trash-$uid, made with mode 0700
-//     or used only when it is a real folder of the user with mode 0700.
+//     of root with the sticky bit; otherwise $topdir/.Trash-$uid, made with
+//     mode 0700 or used only when it is a real folder of the user with mode
+//     0700.
 // Where none of them can be used the file stays where it is.
 #pragma once
 
@@ -24,7 +25,10 @@ namespace tarven::qt {
 // Its .trashinfo record is written first (created exclusively, owner-only,
 // the original path percent-encoded: absolute in the home trash, relative to
 // the top directory in a top directory's trash); the file itself is renamed,
-// never copied, and never replaces another. True when it was moved.
+// never copied, and never replaces another. A name too long for its record's
+// name is shortened in the trash; the record keeps the whole path. An entry
+// swapped in for the file that cannot go back stays with its record, so
+// nothing is in the trash without one. True when the file was moved.
 bool moveToTrash(int folder, std::string_view name, const struct stat& checked);
 
 }  // namespace tarven::qt

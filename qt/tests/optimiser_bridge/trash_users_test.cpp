@@ -22,6 +22,7 @@
 #include <atomic>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 
 #include "../album/qstring_printer.hpp"
 #include "optimiser/trash_move.hpp"
@@ -113,6 +114,9 @@ TEST_F(TrashOfTwoUsers, TopDirectoryTrashesFollowTheFreedesktopRules) {
          "mkdir -m 1777 $top/.Trash && other mkdir -m 0777 $top/.Trash/4242", ".Trash-4242",
          ".Trash 1777 0\n.Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
          ".Trash-4242/info 700 4242\n.Trash-4242/info/old.bin.trashinfo 600 4242\n.Trash/4242 777 65534\n"},
+        {"a sticky .Trash that the other user made", "other mkdir -m 1777 $top/.Trash", ".Trash-4242",
+         ".Trash 1777 65534\n.Trash-4242 700 4242\n.Trash-4242/files 700 4242\n.Trash-4242/files/old.bin 644 4242\n"
+         ".Trash-4242/info 700 4242\n.Trash-4242/info/old.bin.trashinfo 600 4242\n"},
         {"the other user's .Trash-4242", "other mkdir -m 0777 $top/.Trash-4242", "",
          ".Trash-4242 777 65534\nold.bin 644 4242\n"},
         {"the user's own .Trash-4242 open to others", "install -d -o 4242 -g 4242 -m 0755 $top/.Trash-4242", "",
@@ -183,6 +187,64 @@ echo "trashed documents: $(grep -rl document /mnt/.Trash-4242/files /srv/victim/
     ASSERT_TRUE(match.hasMatch()) << run.output.toStdString();
     // Both sides got their turns: some rounds moved the scratch file, and
     // the folder was swapped meanwhile.
+    EXPECT_GT(match.captured(1).toInt(), 0) << run.output.toStdString();
+    EXPECT_GT(match.captured(2).toLong(), 0) << run.output.toStdString();
+}
+
+TEST_F(TrashOfTwoUsers, LongNamesGoUnderShortenedNamesWithTheirWholePath) {
+    // Names whose record "<name>.trashinfo" would pass NAME_MAX (255 bytes),
+    // around that edge: a cut inside a two- and a three-byte character, an
+    // extension to keep and one too long to be one, and two names that are
+    // the same as far as a shortened name reaches.
+    const QString names[] = {
+        QString(241, u'a') + QStringLiteral(".bin"),
+        QString(242, u'b') + QStringLiteral(".bin"),
+        QString(125, u'\u00e9') + QStringLiteral(".txt"),
+        QString(85, u'\u65e5'),
+        QString(251, u'c') + QStringLiteral(".a"),
+        QString(250, u'c') + QStringLiteral("d.a"),
+        QString(200, u'x') + QLatin1Char('.') + QString(54, u'y'),
+    };
+    QString script = QStringLiteral("checks=\n");
+    for (const QString& name : names) {
+        ASSERT_LE(name.toUtf8().size(), 255);
+        script += QStringLiteral(R"sh(
+result=$(victim "$VICTIM" clean /mnt '/mnt/%1')
+echo "${result%% *}"
+checks="$checks /mnt/%1:${result##*=}"
+)sh")
+                      .arg(name);
+    }
+    script += QStringLiteral(R"sh(
+echo '=== records'
+"$PYTHON" "$CHECK" --top /mnt /mnt/.Trash-4242 $checks && echo 'records ok'
+)sh");
+    const ScriptRun run = runAlone(script);
+    ASSERT_TRUE(run.ran) << run.output.toStdString();
+    const QMap<QString, QString> parts = partsOf(run.output);
+    EXPECT_EQ(parts.value(QString()), QStringLiteral("moved=1\n").repeated(std::size(names)))
+        << run.output.toStdString();
+    EXPECT_EQ(parts.value(QStringLiteral("records")), QStringLiteral("records ok\n")) << run.output.toStdString();
+}
+
+TEST_F(TrashOfTwoUsers, AnEntrySwappedInNeverStaysWithoutARecord) {
+    // The other user owns the folder and swaps their own files in for the
+    // user's, and fills the place again as soon as it is empty, so that what
+    // went into the Trash by mistake cannot always go back.
+    const ScriptRun run = runAlone(QStringLiteral(R"sh(
+other mkdir -m 0777 /mnt/shared
+other "$ATTACKER" entries /mnt/shared report.txt /mnt/stop > /srv/attacker.out &
+victim "$VICTIM" swapped 1000 /mnt/shared /mnt /mnt/stop 2> /srv/victim.log
+wait
+cat /srv/attacker.out
+echo "entries: $(ls /mnt/.Trash-4242/files | wc -l), kept with their record: $(grep -c 'could not go back' /srv/victim.log)"
+"$PYTHON" "$CHECK" --any --top /mnt /mnt/.Trash-4242 && echo 'records ok'
+)sh"));
+    ASSERT_TRUE(run.ran) << run.output.toStdString();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^moved=(\\d+)\nswaps=(\\d+)\nentries: \\d+, kept with their record: \\d+\nrecords ok\n$"))
+            .match(run.output);
+    ASSERT_TRUE(match.hasMatch()) << run.output.toStdString();
     EXPECT_GT(match.captured(1).toInt(), 0) << run.output.toStdString();
     EXPECT_GT(match.captured(2).toLong(), 0) << run.output.toStdString();
 }

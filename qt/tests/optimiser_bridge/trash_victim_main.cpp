@@ -9,6 +9,11 @@
 //       (never through a link) and cleans it up, while another user swaps
 //       FOLDER for a link to the folder of DOCUMENT. Then creates STOPFILE and
 //       prints "moved=N document=intact|moved".
+//   tarven_trash_victim swapped ROUNDS FOLDER ROOT STOPFILE
+//       ROUNDS times: puts a new old file at FOLDER/report.txt (made under
+//       another name and renamed there, replacing what is there) and cleans
+//       it up, while another user swaps other files in for it. Then creates
+//       STOPFILE and prints "moved=N".
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,14 +33,16 @@ namespace {
 
 const std::atomic<bool> keepGoing{false};
 
-// An old file "report.txt" in the real folder `folder`.
-bool plantOldFile(int folder) {
-    const tarven::UniqueFd file(::openat(folder, "report.txt", O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+// An old file `name` in the real folder `folder`.
+bool plantOldFileAs(int folder, const char* name, int flags) {
+    const tarven::UniqueFd file(::openat(folder, name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0600));
     if (!file || ::write(file.get(), "scratch", 7) != 7) return false;
     const std::time_t old = std::time(nullptr) - 30 * 86400;
     const timespec times[2] = {{old, 0}, {old, 0}};
     return ::futimens(file.get(), times) == 0;
 }
+
+bool plantOldFile(int folder) { return plantOldFileAs(folder, "report.txt", 0); }
 
 // The real folder at `path`, never the link it is swapped with.
 tarven::UniqueFd openRealFolder(const char* path) {
@@ -65,6 +72,27 @@ int race(int rounds, const char* folder, const char* root, const char* document,
     return 0;
 }
 
+// A new old file "report.txt" in the folder `folder`, put in place at once.
+bool replaceWithOldFile(int folder) {
+    ::unlinkat(folder, "report.new", 0);
+    if (!plantOldFileAs(folder, "report.new", O_EXCL)) return false;
+    return ::renameat(folder, "report.new", folder, "report.txt") == 0;
+}
+
+int swappedRace(int rounds, const char* folder, const char* root, const char* stopFile) {
+    const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/report.txt");
+    const QStringList roots{QString::fromLocal8Bit(root)};
+    const tarven::UniqueFd real(::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    int moved = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (!real || !replaceWithOldFile(real.get())) return 3;
+        moved += tarven::qt::cleanUpWork({path}, roots, {}, keepGoing);
+    }
+    ::close(::open(stopFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    std::printf("moved=%d\n", moved);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +113,10 @@ int main(int argc, char** argv) {
     if (mode == "race" && argc == 7) {
         tarven::qt::ensureDataFolder();
         return race(std::atoi(argv[2]), argv[3], argv[4], argv[5], argv[6]);
+    }
+    if (mode == "swapped" && argc == 6) {
+        tarven::qt::ensureDataFolder();
+        return swappedRace(std::atoi(argv[2]), argv[3], argv[4], argv[5]);
     }
     return 2;
 }
