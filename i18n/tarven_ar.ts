@@ -608,6 +608,10 @@
         <translation>يستخدم برنامج آخر منفذ Pelmont Agent، لذا لم يرسل Pelmont إليه شيئًا.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>الملف tarven-agent.json في هذا المجلد رابط أو يخص مستخدمًا آخر، لذا لم يقرأه Pelmont.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>ردّ Pelmont Agent بطريقة لا يفهمها Pelmont.</translation>
     </message>

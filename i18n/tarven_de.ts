@@ -608,6 +608,10 @@
         <translation>Ein anderes Programm belegt den Port von Pelmont Agent, deshalb hat Pelmont ihm nichts gesendet.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>Die Datei tarven-agent.json in diesem Ordner ist eine Verknüpfung oder gehört einem anderen Benutzer, deshalb hat Pelmont sie nicht gelesen.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent hat so geantwortet, dass Pelmont die Antwort nicht versteht.</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation type="unfinished"></translation>
     </message>

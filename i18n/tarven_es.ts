@@ -608,6 +608,10 @@
         <translation>Otro programa ocupa el puerto de Pelmont Agent, así que Pelmont no le envió nada.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>El archivo tarven-agent.json de esta carpeta es un enlace o pertenece a otro usuario, así que Pelmont no lo leyó.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent respondió de una forma que Pelmont no entiende.</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation>Un autre programme occupe le port de Pelmont Agent, donc Pelmont ne lui a rien envoyé.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>Le fichier tarven-agent.json de ce dossier est un lien ou appartient à un autre utilisateur, donc Pelmont ne l’a pas lu.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent a répondu d’une manière que Pelmont ne comprend pas.</translation>
     </message>

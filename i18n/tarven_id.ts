@@ -608,6 +608,10 @@
         <translation>Program lain memakai port Pelmont Agent, jadi Pelmont tidak mengirim apa pun kepadanya.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>Berkas tarven-agent.json di folder ini adalah tautan atau milik pengguna lain, jadi Pelmont tidak membacanya.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent menjawab dengan cara yang tidak dipahami Pelmont.</translation>
     </message>

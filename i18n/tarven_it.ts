@@ -608,6 +608,10 @@
         <translation>Un altro programma occupa la porta di Pelmont Agent, quindi Pelmont non gli ha inviato nulla.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>Il file tarven-agent.json in questa cartella è un collegamento o appartiene a un altro utente, quindi Pelmont non l’ha letto.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent ha risposto in un modo che Pelmont non capisce.</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation>別のプログラムが Pelmont Agent のポートを使用しているため、Pelmont は何も送信しませんでした。</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>このフォルダーの tarven-agent.json はリンクであるか別のユーザーのファイルであるため、Pelmont は読み込みませんでした。</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent から、Pelmont が理解できない応答が返されました。</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation>다른 프로그램이 Pelmont Agent의 포트를 사용하고 있어 Pelmont가 아무것도 보내지 않았습니다.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>이 폴더의 tarven-agent.json 파일은 링크이거나 다른 사용자의 파일이어서 Pelmont가 읽지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent가 Pelmont이 이해할 수 없는 방식으로 응답했습니다.</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation>Outro programa está usando a porta do Pelmont Agent, por isso o Pelmont não enviou nada a ele.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>O arquivo tarven-agent.json desta pasta é um link ou pertence a outro usuário, por isso o Pelmont não o leu.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>O Pelmont Agent respondeu de um jeito que o Pelmont não entende.</translation>
     </message>

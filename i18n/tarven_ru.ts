@@ -608,6 +608,10 @@
         <translation>Порт Pelmont Agent занят другой программой, поэтому Pelmont ничего ей не отправил.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>Файл tarven-agent.json в этой папке является ссылкой или принадлежит другому пользователю, поэтому Pelmont не стал его читать.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent ответил так, что Pelmont не может понять ответ.</translation>
     </message>

@@ -608,6 +608,10 @@
         <translation>Pelmont Agent&apos;ın bağlantı noktasını başka bir program kullanıyor, bu yüzden Pelmont ona hiçbir şey göndermedi.</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>Bu klasördeki tarven-agent.json dosyası bir bağlantı ya da başka bir kullanıcıya ait, bu yüzden Pelmont onu okumadı.</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent, Pelmont&apos;un anlamadığı bir yanıt verdi.</translation>
     </message>

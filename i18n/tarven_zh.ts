@@ -608,6 +608,10 @@
         <translation>另一个程序占用了 Pelmont Agent 的端口，因此 Pelmont 没有向它发送任何内容。</translation>
     </message>
     <message>
+        <source>The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it.</source>
+        <translation>此文件夹中的 tarven-agent.json 是一个链接或属于其他用户，因此 Pelmont 没有读取它。</translation>
+    </message>
+    <message>
         <source>Pelmont Agent answered in a way Pelmont does not understand.</source>
         <translation>Pelmont Agent 的回应方式 Pelmont 无法理解。</translation>
     </message>

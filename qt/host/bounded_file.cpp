@@ -15,8 +15,10 @@ namespace {
 // `info`; else a closed descriptor.
 UniqueFd open_regular_file(int folder_fd, const char* name, struct stat& info) {
     if (name == nullptr || *name == '\0') return UniqueFd();
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    UniqueFd file(::openat(folder_fd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // O_NONBLOCK: opening a FIFO must not wait for a writer. O_NOFOLLOW: a
+    // link placed at the name by whoever may write the folder must not lead
+    // to a file of the user's that they cannot read themselves.
+    UniqueFd file(::openat(folder_fd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (!file) return file;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return UniqueFd();
     return file;
@@ -51,11 +53,12 @@ BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max
 }
 
 BoundedRead read_regular_file_into(int folder_fd, const char* name, unsigned char* buffer,
-                                   std::size_t capacity, std::size_t& size) {
+                                   std::size_t capacity, std::size_t& size, uid_t* owner) {
     size = 0;
     struct stat info {};
     const UniqueFd file = open_regular_file(folder_fd, name, info);
     if (!file) return BoundedRead::not_opened;
+    if (owner != nullptr) *owner = info.st_uid;
     if (static_cast<std::uint64_t>(info.st_size) >= capacity) return BoundedRead::too_large;
     std::size_t used = 0;
     while (used < capacity) {

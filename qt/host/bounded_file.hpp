@@ -1,9 +1,14 @@
 // Reading a file this program did not write itself (a configuration file in a
 // folder the user chose, a table of the kernel's): opened without waiting,
 // read only when it is a regular file, and never past a cap, so that a FIFO,
-// a device or a huge file can neither hang nor exhaust the program. The Qt
-// host's file reader is built on it, so there is one such reader.
+// a device or a huge file can neither hang nor exhaust the program. A link
+// at the file's own name is never followed (links among the folders above it
+// are): whoever may write the folder could point it at any file of the
+// user's. The Qt host's file reader is built on it, so there is one such
+// reader.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +18,7 @@ namespace tarven::host {
 
 enum class BoundedRead {
     read,        // the whole file
-    not_opened,  // missing, not a regular file (a folder, a FIFO, a device), or a failed read
+    not_opened,  // missing, a link, not a regular file (a folder, a FIFO, a device), or a failed read
     too_large,   // more bytes than the cap
 };
 
@@ -30,8 +35,9 @@ BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max
 // `buffer` of `capacity` bytes and nowhere else, so that a caller holding a
 // secret can wipe every copy. `read`: the whole file, `size` bytes;
 // `too_large`: the file fills the buffer (give one byte more than the largest
-// size you accept).
+// size you accept). `owner`, when given, receives the owner of the file that
+// was opened, taken from its descriptor, whenever one was.
 BoundedRead read_regular_file_into(int folder_fd, const char* name, unsigned char* buffer,
-                                   std::size_t capacity, std::size_t& size);
+                                   std::size_t capacity, std::size_t& size, uid_t* owner = nullptr);
 
 }  // namespace tarven::host

@@ -12,6 +12,7 @@
 
 #include "host/bounded_file.hpp"
 #include "host/tcp_socket_table.hpp"
+#include "host/unknown_owner.hpp"
 
 namespace tarven::host::detail {
 namespace {
@@ -69,6 +70,7 @@ bool carries_credential(const tarven_step& request) noexcept {
 }
 
 bool is_trusted_owner(uid_t owner, const TrustedPeers& trusted) noexcept {
+    if (is_unknown_owner(owner)) return false;
     return owner == ::geteuid() || owner == 0 || (trusted.also_trusted && owner == *trusted.also_trusted);
 }
 

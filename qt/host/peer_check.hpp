@@ -3,7 +3,8 @@
 // may listen on a free port of this computer; once the connection stands,
 // the socket at its other end is looked up in the kernel's socket tables, and
 // unless it belongs to this process's user, to root or to the one user the
-// caller trusts as well, nothing is sent.
+// caller trusts as well, nothing is sent. An owner that a sandbox hides
+// (unknown_owner.hpp) is none of them.
 #pragma once
 
 #include <sys/types.h>

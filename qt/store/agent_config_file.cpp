@@ -2,28 +2,47 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 
 #include "fs/unique_fd.hpp"
 #include "host/bounded_file.hpp"
+#include "host/unknown_owner.hpp"
 
 namespace tarven::qt {
+namespace {
+
+constexpr const char* configName = "tarven-agent.json";
+
+}  // namespace
 
 AgentConfigRead readAgentConfig(const QString& folder) {
     // Read in place into a buffer of fixed size: a growing one would leave
     // stray copies of the token behind.
-    AgentConfigRead config{host::detail::SecretBuffer(static_cast<std::size_t>(maxAgentConfigBytes) + 1), {}};
+    AgentConfigRead config{host::detail::SecretBuffer(static_cast<std::size_t>(maxAgentConfigBytes) + 1), {}, false};
     std::size_t size = 0;
     const UniqueFd opened(folder.isEmpty() ? -1
                                            : ::open(QFile::encodeName(folder).constData(),
                                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info {};
     if (opened && ::fstat(opened.get(), &info) == 0) {
-        config.folderOwner = info.st_uid;
-        if (host::read_regular_file_into(opened.get(), "tarven-agent.json", config.bytes.data(), config.bytes.size(),
-                                         size) != host::BoundedRead::read)
-            size = 0;
+        if (!host::is_unknown_owner(info.st_uid)) config.folderOwner = info.st_uid;
+        uid_t fileOwner = 0;
+        const host::BoundedRead read = host::read_regular_file_into(opened.get(), configName, config.bytes.data(),
+                                                                    config.bytes.size(), size, &fileOwner);
+        // The token is the user's to send only when the file is the user's
+        // or the folder owner's, the one who runs the agent: anyone else's
+        // file could name a listener of theirs.
+        const bool ownersFile = !host::is_unknown_owner(fileOwner) &&
+                                (fileOwner == ::geteuid() || (config.folderOwner && fileOwner == *config.folderOwner));
+        if (read != host::BoundedRead::read || !ownersFile) size = 0;
+        if (read == host::BoundedRead::read && !ownersFile) config.refused = true;
+        // Only to say why nothing was read: the decision is the reader's.
+        struct stat entry {};
+        if (read == host::BoundedRead::not_opened &&
+            ::fstatat(opened.get(), configName, &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode))
+            config.refused = true;
     }
     config.bytes.shrink_to(size);
     return config;

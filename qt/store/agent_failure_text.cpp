@@ -16,6 +16,10 @@ QString agentFailureText(const QString& failure) {
     if (failure == QLatin1String("CANCELLED")) return QObject::tr("Stopped.");
     if (failure == QLatin1String("PORT_TAKEN"))
         return QObject::tr("Another program holds Pelmont Agent's port, so Pelmont sent it nothing.");
+    if (failure == QLatin1String("CONFIG_NOT_TRUSTED"))
+        return QObject::tr(
+            "The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not "
+            "read it.");
     return QObject::tr("Pelmont Agent answered in a way Pelmont does not understand.");
 }
 

@@ -19,8 +19,9 @@ struct RegularFileRead {
     QByteArray bytes;
 };
 
-// NotOpened also stands for anything that is not a regular file (a folder, a
-// FIFO, a device) and for a read that failed.
+// NotOpened also stands for a link at the path's last name (never followed),
+// for anything that is not a regular file (a folder, a FIFO, a device) and
+// for a read that failed.
 RegularFileRead readRegularFile(const QString& path, std::int64_t maxBytes);
 
 // readRegularFile for a file the program looks for at start (its settings):

@@ -54,6 +54,8 @@ AgentAnswer askAgent(const TarvenHost& host, const std::atomic<bool>& cancelFlag
     // Holds the agent's token: wiped when the call is over, and never put in
     // a log, a signal or a message.
     const AgentConfigRead config = readAgentConfig(request.folder);
+    // Without the file no call carries the key: the page says why.
+    if (config.refused) return {QStringLiteral("CONFIG_NOT_TRUSTED"), 0, QString()};
     const QByteArray none;
     tarven_agent_call_params params{};
     params.struct_size = TARVEN_AGENT_CALL_PARAMS_SIZE;

@@ -1,7 +1,7 @@
 // Finding who owns the socket at the other end of a connection on this
 // computer: the kernel's table lines read back, and real listeners of this
 // user and of another one (uid 65534) over IPv4, IPv6 and a dual-stack
-// socket.
+// socket, and of another one seen from a sandbox that hides them.
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,12 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "host/peer_check.hpp"
 #include "host/tcp_socket_table.hpp"
+#include "support/user_namespace.hpp"
 
 namespace tarven::test {
 namespace {
@@ -189,6 +191,31 @@ TEST(PeerSocketOwner, TrustedOwners) {
     EXPECT_FALSE(is_trusted_owner(4242, {}));
     EXPECT_TRUE(is_trusted_owner(4242, {4242}));
     EXPECT_FALSE(is_trusted_owner(4243, {4242}));
+}
+
+TEST(PeerSocketOwner, AnOwnerASandboxHidesIsNeverTrusted) {
+    // Inside a namespace that maps only this user, another user's listener
+    // and a folder of a third account both show the overflow uid: equal
+    // numbers, different people.
+    constexpr uid_t other = 4242;
+    constexpr uid_t overflow = 65534;
+    if (!inside_own_user_namespace()) {
+        ASSERT_EQ(::geteuid(), 0u) << "a listener of another user needs root to start";
+        const Listener listener(AF_INET, "127.0.0.1", false, other);
+        ASSERT_NE(listener.port(), 0);
+        const auto run = run_again_in_own_user_namespace({{"TARVEN_TEST_PORT", std::to_string(listener.port())}});
+        if (!run.unavailable.empty()) GTEST_SKIP() << run.unavailable;
+        ASSERT_EQ(run.exit_code, 0) << "the test failed in its namespace (see above)";
+        return;
+    }
+    const int fd = connected(AF_INET, "127.0.0.1", static_cast<std::uint16_t>(std::atoi(std::getenv("TARVEN_TEST_PORT"))));
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(host::detail::peer_socket_owner(fd), overflow);
+    ::close(fd);
+    using host::detail::is_trusted_owner;
+    EXPECT_FALSE(is_trusted_owner(overflow, {}));
+    EXPECT_FALSE(is_trusted_owner(overflow, {overflow}));
+    EXPECT_TRUE(is_trusted_owner(::geteuid(), {overflow}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the folder choice and its saving, the quiet read pass, the values its
 // answers leave, the actions and restores with their refusals, a cancel, and
 // a read that must not undo the cancel of an install.
+#include <unistd.h>
+
 #include <QJsonDocument>
 #include <QMetaObject>
 #include <QSignalSpy>
@@ -72,6 +74,8 @@ TEST(AgentFailureText, OneSentencePerWordInTheQObjectContext) {
         {"NOT_CONFIRMED", "The action was not confirmed."},
         {"CANCELLED", "Stopped."},
         {"PORT_TAKEN", "Another program holds Pelmont Agent's port, so Pelmont sent it nothing."},
+        {"CONFIG_NOT_TRUSTED",
+         "The file tarven-agent.json in this folder is a link or belongs to another user, so Pelmont did not read it."},
         {"UNEXPECTED", "Pelmont Agent answered in a way Pelmont does not understand."},
         {"busy", "Pelmont Agent answered in a way Pelmont does not understand."},
         {"", "Pelmont Agent answered in a way Pelmont does not understand."},
@@ -171,6 +175,23 @@ TEST_F(BridgeAgent, AFolderWithoutConfigurationReadsNoApi) {
     EXPECT_FALSE(bridge->agentConnected());
     EXPECT_TRUE(bridge->agentEvents().isEmpty());
     EXPECT_TRUE(bridge->agentLogs().isEmpty());
+    EXPECT_EQ(requestCount(), 0u);
+}
+
+TEST_F(BridgeAgent, ALinkedConfigurationIsNotReadAndThePageSaysWhy) {
+    // A working configuration, reached through a link at the file's name.
+    const QString real = side_.agentFolder();
+    const QString folder = side_.emptyFolder();
+    ASSERT_EQ(::symlink((real + "/tarven-agent.json").toLocal8Bit().constData(),
+                        (folder + "/tarven-agent.json").toLocal8Bit().constData()),
+              0);
+    auto bridge = readyBridge(folder);
+    QSignalSpy agentChanged(bridge.get(), &StoreBridge::agentChanged);
+    bridge->refreshAgent();
+    ASSERT_TRUE(waitFor([&] { return agentChanged.count() >= 3; }));
+    EXPECT_EQ(bridge->agentFailure(), QString("The file tarven-agent.json in this folder is a link or belongs to "
+                                              "another user, so Pelmont did not read it."));
+    EXPECT_FALSE(bridge->agentConnected());
     EXPECT_EQ(requestCount(), 0u);
 }
 

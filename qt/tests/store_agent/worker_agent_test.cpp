@@ -1,12 +1,16 @@
 // The worker's agent calls against the stand-in agent: the failure word of
 // each way a call can end, the configuration file read only when it is a
-// small regular file, the token kept from another user's program on the
-// agent's port, the quiet read job, a cancel, and a core that is not running.
+// small regular file of the user's or the folder owner's and never through a
+// link, the token kept from another user's program on the agent's port, also
+// when a sandbox hides who owns what, the quiet read job, a cancel, and a core
+// that is not running.
 // Every call ends in one agentFinished and then one taskFinished.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <QTest>
@@ -15,6 +19,7 @@
 
 #include "agent_fixture.hpp"
 #include "qt_printers.hpp"
+#include "support/user_namespace.hpp"
 #include "worker_thread.hpp"
 
 namespace tarven::test {
@@ -117,6 +122,105 @@ TEST_F(WorkerAgent, TheTokenGoesOnlyToAProgramOfATrustedUser) {
     EXPECT_EQ(answered[0].args.value(1).toString(), QString("NONE"));
     ASSERT_EQ(stranger.requests().size(), 1u);
     EXPECT_TRUE(stranger.requests()[0].bearer_ok);
+}
+
+TEST_F(WorkerAgent, TheConfigurationIsReadOnlyFromTheUserOrTheFolderOwner) {
+    // The folder's owner runs a listener the user trusts; what they may not
+    // do is make the user's call carry a secret of the user's to it.
+    ASSERT_EQ(::geteuid(), 0u) << "the other user's program needs root to start";
+    constexpr uid_t nobody = 65534;
+    const FakeAgent theirs(std::string(agentToken), nobody);
+    ASSERT_TRUE(theirs.started());
+    // A private file of the user's that holds a token and names their port.
+    const std::string secret = side_.scratch().write("private/secret.json", theirs.config());
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const auto owned = [](const QString& folder, uid_t owner) {
+        EXPECT_EQ(::chown(folder.toLocal8Bit().constData(), owner, owner), 0);
+    };
+    const auto inFolder = [](const QString& folder) { return folder.toStdString() + "/tarven-agent.json"; };
+    struct Case {
+        const char* what;
+        std::function<QString()> prepare;
+        const char* failure;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"their folder, a link to the user's file",
+         [&] {
+             const QString folder = side_.emptyFolder();
+             EXPECT_EQ(::symlink(secret.c_str(), inFolder(folder).c_str()), 0);
+             EXPECT_EQ(::lchown(inFolder(folder).c_str(), nobody, nobody), 0);
+             owned(folder, nobody);
+             return folder;
+         },
+         "CONFIG_NOT_TRUSTED", 0},
+        {"the user's folder, a relative link",
+         [&] {
+             const QString folder = side_.emptyFolder();
+             EXPECT_EQ(::symlink("../private/secret.json", inFolder(folder).c_str()), 0);
+             return folder;
+         },
+         "CONFIG_NOT_TRUSTED", 0},
+        {"the user's folder, a file of another user",
+         [&] {
+             const QString folder = side_.agentFolder(theirs.config());
+             EXPECT_EQ(::chown(inFolder(folder).c_str(), nobody, nobody), 0);
+             return folder;
+         },
+         "CONFIG_NOT_TRUSTED", 0},
+        {"their folder, their file",
+         [&] {
+             const QString folder = side_.agentFolder(theirs.config());
+             EXPECT_EQ(::chown(inFolder(folder).c_str(), nobody, nobody), 0);
+             owned(folder, nobody);
+             return folder;
+         },
+         "NONE", 1},
+        {"their folder, the user's file",
+         [&] {
+             const QString folder = side_.agentFolder(theirs.config());
+             owned(folder, nobody);
+             return folder;
+         },
+         "NONE", 1},
+    };
+    auto worker = startWorker();
+    std::size_t before = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<Event> events = callOnce(*worker, c.prepare(), 1);
+        ASSERT_EQ(events.size(), 2);
+        EXPECT_EQ(events[0].args.value(1).toString(), QString(c.failure));
+        const std::size_t now = theirs.requests().size();
+        EXPECT_EQ(now - before, c.requests);
+        before = now;
+    }
+}
+
+TEST_F(WorkerAgent, InASandboxAnOwnerItHidesIsNotTrusted) {
+    // Flatpak and bubblewrap map only the user's own ids: the folder of one
+    // account and the listener of another then show the same overflow uid.
+    if (!inside_own_user_namespace()) {
+        ASSERT_EQ(::geteuid(), 0u) << "the other users' files and programs need root to make";
+        const FakeAgent stranger(std::string(agentToken), 65534);
+        ASSERT_TRUE(stranger.started());
+        const QString folder = side_.agentFolder(stranger.config());
+        ASSERT_EQ(::chown(folder.toLocal8Bit().constData(), 4242, 4242), 0);
+        ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0755), 0);
+        const auto run = run_again_in_own_user_namespace({{"TARVEN_TEST_AGENT_FOLDER", folder.toStdString()}});
+        if (!run.unavailable.empty()) GTEST_SKIP() << run.unavailable;
+        EXPECT_EQ(run.exit_code, 0) << "the test failed in its namespace (see above)";
+        EXPECT_TRUE(stranger.raw_log().empty()) << "the token reached the other user's program";
+        return;
+    }
+    const QString folder = QString::fromLocal8Bit(std::getenv("TARVEN_TEST_AGENT_FOLDER"));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.toLocal8Bit().constData(), &info), 0);
+    ASSERT_EQ(info.st_uid, 65534u) << "the folder's owner is not hidden here";
+    auto worker = startWorker();
+    const QList<Event> events = callOnce(*worker, folder, 1);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].args, (QVariantList{1, "PORT_TAKEN", 0, QString()}));
 }
 
 TEST_F(WorkerAgent, TheReadJobAsksStatusEventsAndLogsQuietly) {

@@ -39,7 +39,7 @@ COUNTS = {"Main": (2, 0), "Sidebar": (12, 2), "BrandModel": (5, 0), "LaunchServi
           "OptimizePage": (35, 35), "AlbumPage": (12, 0),
           "DiscoverPage": (13, 0), "ProductPage": (26, 0), "ConsentDialog": (6, 0),
           "BrandsPage": (10, 0), "UpdatesPage": (13, 0), "LibraryPage": (10, 0), "ArcadePage": (7, 0),
-          "ToolsPage": (6, 0), "QObject": (18, 0), "tarven::qt::StoreBridge": (41, 0),
+          "ToolsPage": (6, 0), "QObject": (19, 0), "tarven::qt::StoreBridge": (41, 0),
           "tarven::qt::StoreWorker": (18, 0), "tarven::qt::TarvenHost": (1, 0), "SettingsPage": (20, 0),
           "AgentPage": (6, 0), "StudioPage": (26, 0)}
 # Translations pinned word for word.
