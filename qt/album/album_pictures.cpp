@@ -1,29 +1,25 @@
 // The worker's picture downloads: at most four at once in request order, one
-// download per name however often it is asked for, PNGs only, answered with
-// the file URL of the cached copy.
-#include <QFileInfo>
-#include <QUrl>
-
+// download per name however often it is asked for, PNGs only. A picture is
+// answered with its own bytes as a data address, never with the path of the
+// cached copy: the window shows exactly what was read and checked here, and
+// nothing opens the cache file by its name a second time.
 #include "album/album_worker.hpp"
 #include "album/site_files.hpp"
 
 namespace tarven::qt::album {
 namespace {
 
-const QByteArray& pngSignature() {
+bool isPng(const QByteArray& bytes) {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    return signature;
+    return bytes.startsWith(signature);
 }
 
 QString pictureKey(const QString& texture) {
     return QStringLiteral("images/%1.png").arg(texture);
 }
 
-// A cache hit must be the cache's own regular file, never a planted link.
-bool isCachedFile(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
+QString pictureAddress(const QByteArray& png) {
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 }  // namespace
@@ -34,9 +30,12 @@ void AlbumWorker::requestPicture(QString texture) {
         emit pictureFailed(texture);
         return;
     }
-    const QString path = cache.pathFor(pictureKey(name));
-    if (isCachedFile(path)) {
-        emit pictureReady(texture, fileUrlText(path));
+    // Read once through the bounded reader: a regular file of the cache, no
+    // link, no larger than a download may be. Anything else there is not
+    // shown, and the picture is downloaded again in its place.
+    const std::optional<QByteArray> cached = cache.read(pictureKey(name), pictureCap);
+    if (cached && isPng(*cached)) {
+        emit pictureReady(texture, pictureAddress(*cached));
         return;
     }
     if (queuedPictures.contains(name) || picturesInFlight.contains(name)) return;
@@ -65,16 +64,12 @@ void AlbumWorker::startPicture(const QString& texture) {
 void AlbumWorker::finishPicture(const QString& texture, const FetchResult& result) {
     picturesInFlight.remove(texture);
     const QString key = pictureKey(texture);
-    if (result && result->startsWith(pngSignature()) && cache.write(key, *result)) {
-        emit pictureReady(texture, fileUrlText(cache.pathFor(key)));
+    if (result && isPng(*result) && cache.write(key, *result)) {
+        emit pictureReady(texture, pictureAddress(*result));
     } else {
         emit pictureFailed(texture);
     }
     pumpPictures();
-}
-
-QString AlbumWorker::fileUrlText(const QString& path) {
-    return QUrl::fromLocalFile(path).toString();
 }
 
 }  // namespace tarven::qt::album

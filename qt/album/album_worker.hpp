@@ -61,6 +61,7 @@ signals:
     void snapshotReady(int generation, tarven::qt::album::SnapshotHandle handle);
     void loadFinished(int generation, bool usable);
     void cancelled(int generation);
+    // `url` holds the picture itself: data:image/png;base64,...
     void pictureReady(QString texture, QString url);
     void pictureFailed(QString texture);
 
@@ -91,7 +92,6 @@ private:
     void pumpPictures();
     void startPicture(const QString& texture);
     void finishPicture(const QString& texture, const FetchResult& result);
-    static QString fileUrlText(const QString& path);
 
     AlbumDiskCache cache;
     QUrl siteUrl;

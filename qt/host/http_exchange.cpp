@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "host/peer_check.hpp"
+#include "host/socket_guard.hpp"
 #include "host/url_policy.hpp"
 
 namespace tarven::host::detail {
@@ -125,7 +126,8 @@ bool perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
     state.operation = operation;
     state.cancel_flag = cancel_flag;
     state.stall_limit_ms = request.stall_timeout_ms;
-    PeerWatch peer_watch(trusted);
+    SocketGuard socket_guard;
+    PeerWatch peer_watch(trusted, socket_guard);
     EasyHandle curl(curl_easy_init());
 
     TransferVerdict verdict;
@@ -145,9 +147,11 @@ bool perform_http_step(const LinuxHost& host, tarven_op* operation, const tarven
         } else {
             set_request_options(curl.get(), request, url, headers.get(), body, body_length,
                                 error_buffer, state, loopback_http, host.ca_bundle_path());
+            socket_guard.attach(curl.get());
             if (loopback_http && carries_credential(request)) peer_watch.attach(curl.get());
             const CURLcode code = curl_easy_perform(curl.get());
             state.peer_refused = peer_watch.refused();
+            state.address_refused = socket_guard.refused_address();
             const double elapsed_ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();

@@ -1,7 +1,7 @@
 // One HTTP step of a core operation, carried out with libcurl's easy
 // interface. The exchange never follows a redirect and never decodes a body
 // (the operation does both jobs itself), applies the address policy before
-// anything is sent, sends a credential in plain http only to a trusted
+// anything is sent and again to each address a connection is opened to, sends a credential in plain http only to a trusted
 // program (peer_check.hpp), hands the response head, each body chunk and
 // finally the transfer result to the operation, and watches for a stalled
 // transfer.
@@ -47,6 +47,9 @@ struct ExchangeState {
     bool stalled = false;
     // The request was held back from a program of an untrusted user.
     bool peer_refused = false;
+    // A name led to the refused server's address, and no connection was
+    // made to it (socket_guard.hpp).
+    bool address_refused = false;
 };
 
 // Performs `request` (an HTTP step: method, url, headers, limits) with `body`

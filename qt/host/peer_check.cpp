@@ -93,35 +93,12 @@ std::optional<uid_t> peer_socket_owner(int fd) {
 }
 
 void PeerWatch::attach(CURL* curl) {
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &PeerWatch::open_socket);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &PeerWatch::close_socket);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
     curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &PeerWatch::before_request);
     curl_easy_setopt(curl, CURLOPT_PREREQDATA, this);
 }
 
-curl_socket_t PeerWatch::open_socket(void* watch, curlsocktype, curl_sockaddr* address) {
-    auto& self = *static_cast<PeerWatch*>(watch);
-    const curl_socket_t fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-    if (fd == CURL_SOCKET_BAD) return CURL_SOCKET_BAD;
-    try {
-        self.sockets_.push_back(fd);
-    } catch (...) {
-        ::close(fd);
-        return CURL_SOCKET_BAD;
-    }
-    return fd;
-}
-
-int PeerWatch::close_socket(void* watch, curl_socket_t socket) {
-    auto& self = *static_cast<PeerWatch*>(watch);
-    std::erase(self.sockets_, socket);
-    return ::close(socket);
-}
-
 int PeerWatch::connection_socket(const char* peer_ip, int peer_port, const char* local_ip, int local_port) const {
-    for (const curl_socket_t fd : sockets_) {
+    for (const curl_socket_t fd : sockets_.sockets()) {
         sockaddr_storage peer{};
         sockaddr_storage local{};
         socklen_t peer_length = sizeof peer;

@@ -17,6 +17,7 @@
 
 #include <tarven/tarven.h>
 
+#include "host/socket_guard.hpp"
 #include "host/trusted_peers.hpp"
 
 namespace tarven::host::detail {
@@ -35,13 +36,13 @@ bool is_trusted_owner(uid_t owner, const TrustedPeers& trusted) noexcept;
 // no such socket (it is on another computer, or gone) or cannot be read.
 std::optional<uid_t> peer_socket_owner(int fd);
 
-// The peer check of one exchange. libcurl opens and closes its sockets through
-// the watch, so the watch knows them, and asks it before it sends the
-// request; the watch then finds the connection's socket among them and lets
-// the request go only to a trusted owner. Outlives the libcurl handle.
+// The peer check of one exchange. libcurl asks the watch before it sends the
+// request; the watch then finds the connection's socket among those the
+// exchange's socket guard holds open and lets the request go only to a
+// trusted owner. Outlives the libcurl handle.
 class PeerWatch {
 public:
-    explicit PeerWatch(const TrustedPeers& trusted) : trusted_(trusted) {}
+    PeerWatch(const TrustedPeers& trusted, const SocketGuard& sockets) : trusted_(trusted), sockets_(sockets) {}
     PeerWatch(const PeerWatch&) = delete;
     PeerWatch& operator=(const PeerWatch&) = delete;
 
@@ -50,15 +51,13 @@ public:
     bool refused() const noexcept { return refused_; }
 
 private:
-    static curl_socket_t open_socket(void* watch, curlsocktype purpose, curl_sockaddr* address);
-    static int close_socket(void* watch, curl_socket_t socket);
     static int before_request(void* watch, char* peer_ip, char* local_ip, int peer_port, int local_port);
 
     // The open socket whose addresses are these; -1 when none is.
     int connection_socket(const char* peer_ip, int peer_port, const char* local_ip, int local_port) const;
 
     const TrustedPeers& trusted_;
-    std::vector<curl_socket_t> sockets_;
+    const SocketGuard& sockets_;
     bool refused_ = false;
 };
 

@@ -10,6 +10,8 @@ TransferVerdict decide_transfer_result(int curl_code, const ExchangeState& state
                                        std::string_view curl_text) {
     const std::string text(curl_text);
     if (curl_code == CURLE_OK) return {TARVEN_TRANSFER_COMPLETED, {}};
+    // Refused as the URL policy refuses the address itself, and with its words.
+    if (state.address_refused) return {TARVEN_TRANSFER_REFUSED, std::string(refused_url_reason)};
     if (state.peer_refused) return {TARVEN_TRANSFER_REFUSED, std::string(untrusted_peer_reason)};
     if (state.stalled) return {TARVEN_TRANSFER_STALLED, "the server stopped sending data"};
     if (state.stop_requested) return {TARVEN_TRANSFER_CANCELLED, {}};

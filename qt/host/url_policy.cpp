@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -44,33 +43,28 @@ std::optional<std::string> connection_host(std::string_view url) {
     return std::string(host);
 }
 
-// The IPv4 address that a connection to `host` reaches: a dotted address
-// (trailing dots, as in a fully qualified name, dropped) or an IPv4-mapped
-// IPv6 address ([::ffff:203.0.113.177]).
-std::optional<in_addr> ipv4_reached(std::string host) {
+// Whether `host`, as libcurl reads it, is the refused address in one of the
+// forms a connection reaches it by: a dotted address (trailing dots, as in
+// a fully qualified name, dropped) or a bracketed IPv6 address that embeds
+// it ([::ffff:203.0.113.177], [64:ff9b::203.0.113.177]).
+bool is_refused_literal(std::string host) {
     if (host.starts_with('[') && host.ends_with(']')) {
         host = host.substr(1, host.size() - 2);
         host = host.substr(0, host.find('%'));  // a zone says nothing of the address
         in6_addr v6{};
-        if (inet_pton(AF_INET6, host.c_str(), &v6) != 1 || !IN6_IS_ADDR_V4MAPPED(&v6)) return std::nullopt;
-        in_addr v4{};
-        std::memcpy(&v4, &v6.s6_addr[12], sizeof v4);
-        return v4;
+        return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && is_refused_address(v6);
     }
     while (host.ends_with('.')) host.pop_back();
     in_addr v4{};
-    if (inet_aton(host.c_str(), &v4) == 0) return std::nullopt;
-    return v4;
+    return inet_aton(host.c_str(), &v4) != 0 && is_refused_address(v4);
 }
 
+// A name that resolves to the refused address passes here; the socket guard
+// (socket_guard.hpp) refuses the connection itself.
 bool is_refused_host(std::string_view url) {
     if (url_host_view(url) == refused_server_address) return true;
     const std::optional<std::string> host = connection_host(url);
-    if (!host) return false;
-    const std::optional<in_addr> reached = ipv4_reached(*host);
-    in_addr refused{};
-    inet_pton(AF_INET, std::string(refused_server_address).c_str(), &refused);
-    return reached && reached->s_addr == refused.s_addr;
+    return host && is_refused_literal(*host);
 }
 
 }  // namespace

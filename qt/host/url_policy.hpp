@@ -6,11 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace tarven::host::detail {
+#include "host/refused_address.hpp"
 
-// The address of a retired update server that must never be contacted again,
-// whatever the scheme.
-inline constexpr std::string_view refused_server_address = "203.0.113.177";
+namespace tarven::host::detail {
 
 // The text before the first "://", when there is one and it is not empty.
 std::optional<std::string_view> split_url_scheme(std::string_view url) noexcept;
@@ -26,8 +24,9 @@ bool is_loopback_http_url(std::string_view url) noexcept;
 
 // The scheme and loopback rules above; the refused server address is
 // compared after libcurl's own reading of the host (any IPv4 number form,
-// a trailing dot, an IPv4-mapped IPv6 address, user information), so that
-// no other spelling reaches it.
+// a trailing dot, an IPv4-mapped or NAT64 IPv6 address, user information),
+// so that no other spelling reaches it. A name that leads there is refused
+// when the connection is opened (socket_guard.hpp).
 bool is_url_allowed(std::string_view url) noexcept;
 
 }  // namespace tarven::host::detail

@@ -237,7 +237,11 @@ TEST_F(AlbumBridgeTest, RecipeCardMap) {
         return !card["resultImage"].toString().isEmpty() &&
                !card["grid"].toList().at(0).toMap()["imageUrl"].toString().isEmpty();
     }, waitMs));
-    EXPECT_TRUE(card["resultImage"].toString().endsWith(u"/album-cache/images/table.png"));
+    // The picture itself, as a data address: the window never opens the cache file.
+    const QString opening = QStringLiteral("data:image/png;base64,");
+    ASSERT_TRUE(card["resultImage"].toString().startsWith(opening));
+    EXPECT_EQ(QByteArray::fromBase64(card["resultImage"].toString().mid(opening.size()).toLatin1()),
+              readAll(server.files() + QStringLiteral("/assets/img/recipes/table.png")));
     EXPECT_TRUE(card["grid"].toList().at(6).toMap()["imageUrl"].toString().isEmpty());
 
     bridge->select(rowOf(*bridge, QStringLiteral("gem")));

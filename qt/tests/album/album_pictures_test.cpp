@@ -1,11 +1,15 @@
 // The worker's picture downloads against the local server: four at once in
 // request order, one download per name, PNG signature and size cap, cache
-// hits without a request, and cancel.
+// hits without a request, whatever else lies in the cache not shown, and
+// cancel.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "album/album_site.hpp"
@@ -21,6 +25,13 @@ using qt::album::AlbumWorker;
 
 QString picturePath(const QString& texture) {
     return QStringLiteral("/assets/img/recipes/%1.png").arg(texture);
+}
+
+// The bytes a picture answer carries, or "<not a data address>".
+QByteArray shownBytes(const QString& url) {
+    const QString opening = QStringLiteral("data:image/png;base64,");
+    if (!url.startsWith(opening)) return "<not a data address>";
+    return QByteArray::fromBase64(url.mid(opening.size()).toLatin1());
 }
 
 class AlbumPicturesTest : public ::testing::Test {
@@ -69,10 +80,9 @@ TEST_F(AlbumPicturesTest, FourAtOnceAndTheFifthAfterAnyAnswer) {
         EXPECT_TRUE(answers->lines.contains(QStringLiteral("ready ") + name)) << name.toStdString();
     }
     const qsizetype stick = answers->lines.indexOf(u"ready stick");
-    EXPECT_EQ(answers->urls.at(stick), QUrl::fromLocalFile(cachedPicture(QStringLiteral("stick"))).toString());
-    EXPECT_TRUE(answers->urls.at(stick).startsWith(u"file:///"));
-    EXPECT_EQ(readAll(cachedPicture(QStringLiteral("stick"))),
-              readAll(server.files() + QStringLiteral("/assets/img/recipes/stick.png")));
+    const QByteArray served = readAll(server.files() + QStringLiteral("/assets/img/recipes/stick.png"));
+    EXPECT_EQ(shownBytes(answers->urls.at(stick)), served);
+    EXPECT_EQ(readAll(cachedPicture(QStringLiteral("stick"))), served);
 }
 
 TEST_F(AlbumPicturesTest, OneNameAskedTwiceIsDownloadedAndAnsweredOnce) {
@@ -132,14 +142,40 @@ TEST_F(AlbumPicturesTest, OnlyStatus200Counts) {
     }
 }
 
-TEST_F(AlbumPicturesTest, CachedFileAnswersWithoutARequestEvenWhenNotAPng) {
+TEST_F(AlbumPicturesTest, CachedPngAnswersWithoutARequest) {
     QDir().mkpath(cacheFolder() + QStringLiteral("/images"));
-    ASSERT_TRUE(writeAll(cachedPicture(QStringLiteral("oak_log")), "not a picture"));
+    const QByteArray cached = QByteArray("\x89PNG\r\n\x1a\n", 8) + "cached";
+    ASSERT_TRUE(writeAll(cachedPicture(QStringLiteral("oak_log")), cached));
     worker->requestPicture(QStringLiteral("oak_log"));
     EXPECT_EQ(answers->lines, QStringList({"ready oak_log"}));
-    EXPECT_EQ(answers->urls, QStringList({QUrl::fromLocalFile(cachedPicture(QStringLiteral("oak_log"))).toString()}));
+    ASSERT_EQ(answers->urls.size(), 1);
+    EXPECT_EQ(shownBytes(answers->urls.at(0)), cached);
     QTest::qWait(50);
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// What lies in the cache in a picture's place and is not a PNG of at most
+// the download cap in a regular file is never shown, and reading it never
+// waits: the picture is asked of the site again (which has none of these).
+TEST_F(AlbumPicturesTest, WhatElseLiesInTheCacheIsNotShownAndDoesNotHang) {
+    const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    QDir().mkpath(cacheFolder() + QStringLiteral("/images"));
+    const QString outside = data.filePath(QStringLiteral("elsewhere.png"));
+    ASSERT_TRUE(writeAll(outside, signature + "outside"));
+    ASSERT_TRUE(writeAll(cachedPicture(QStringLiteral("junk")), "not a picture"));
+    ASSERT_TRUE(writeAll(cachedPicture(QStringLiteral("huge")), signature + QByteArray(AlbumWorker::pictureCap, 'x')));
+    ASSERT_TRUE(QFile::link(outside, cachedPicture(QStringLiteral("linked"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cachedPicture(QStringLiteral("fifo"))).constData(), 0600), 0);
+
+    const QStringList names{"junk", "huge", "linked", "fifo"};
+    for (const QString& name : names) worker->requestPicture(name);
+    ASSERT_TRUE(answers->waitForLines(names.size()));
+    for (const QString& name : names) {
+        EXPECT_TRUE(answers->lines.contains(QStringLiteral("failed ") + name)) << name.toStdString();
+        EXPECT_EQ(requestsFor(name), 1) << name.toStdString();
+    }
+    EXPECT_TRUE(answers->urls.isEmpty());
+    EXPECT_EQ(readAll(outside), signature + "outside");
 }
 
 TEST_F(AlbumPicturesTest, CancelledDownloadsAreNeverAnsweredAndAskingAgainDownloadsAgain) {
@@ -179,9 +215,9 @@ TEST_F(AlbumPicturesTest, FixtureSiteAnswersWithTheCacheNotTheFixture) {
     local.requestPicture(QStringLiteral("gem"));
     ASSERT_TRUE(localAnswers.waitForLines(1));
     EXPECT_EQ(localAnswers.lines, QStringList({"ready gem"}));
-    EXPECT_EQ(localAnswers.urls.at(0), QUrl::fromLocalFile(cachedPicture(QStringLiteral("gem"))).toString());
-    EXPECT_EQ(readAll(cachedPicture(QStringLiteral("gem"))),
-              readAll(site.filePath(QStringLiteral("assets/img/recipes/gem.png"))));
+    const QByteArray fixture = readAll(site.filePath(QStringLiteral("assets/img/recipes/gem.png")));
+    EXPECT_EQ(shownBytes(localAnswers.urls.at(0)), fixture);
+    EXPECT_EQ(readAll(cachedPicture(QStringLiteral("gem"))), fixture);
 }
 
 }  // namespace
