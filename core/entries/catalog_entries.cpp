@@ -1,9 +1,11 @@
-// The store catalogue entry points: the catalogue JSON and the search match.
+// The store catalogue entry points: the catalogue JSON, the search match and
+// the maker's web site.
 #include <tarven/tarven.h>
 
 #include "capi/buffer.hpp"
 #include "catalog/builtin_brands.hpp"
 #include "catalog/catalog_json.hpp"
+#include "catalog/row_facts.hpp"
 #include "catalog/search.hpp"
 #include "entries/arguments.hpp"
 #include "entries/text_entry.hpp"
@@ -31,6 +33,13 @@ TARVEN_API int tarven_catalog_match(const char* app_id, uint64_t app_id_length, 
             row != nullptr && tarven::catalog_row_matches(*row, tarven::optional_text_of(query, query_length));
         *out_match = matches ? 1 : 0;
         return int{TARVEN_OK};
+    });
+}
+
+TARVEN_API int tarven_catalog_maker_site(tarven_buffer* out_url, tarven_error* error) {
+    return tarven::run_text_entry(error, [&] {
+        if (out_url == nullptr) return tarven::refuse_argument(error, "out_url is required");
+        return tarven::copy_out(tarven::kMakerSiteOrigin, out_url);
     });
 }
 

@@ -1,6 +1,8 @@
 // The optimiser's context-free entry points.
 #include <tarven/tarven.h>
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -12,6 +14,11 @@
 #include "optimiser/process_control.hpp"
 #include "optimiser/reports.hpp"
 #include "optimiser/scratch_scan.hpp"
+#include "optimiser/spared_folders.hpp"
+
+struct tarven_sys_spared_folders {
+    tarven::SparedFolders folders;
+};
 
 namespace {
 
@@ -117,6 +124,50 @@ TARVEN_API int tarven_sys_scratch_report_json_sparing(const char* spared_folder,
         std::vector<std::string> spared;
         if (spared_folder != nullptr) spared.emplace_back(spared_folder);
         return tarven::scratch_report_json(tarven::scan_user_scratch(now, scratch_path_cap, spared));
+    });
+}
+
+TARVEN_API int tarven_sys_spared_folders_new(const char* const* spared_folders, size_t count,
+                                             tarven_sys_spared_folders** out, tarven_error* error) {
+    return tarven::run_entry_point(error, [&] {
+        if (out == nullptr) return refuse(error, "out is required");
+        if (spared_folders == nullptr && count != 0) return refuse(error, "spared_folders is required");
+        std::vector<std::string> extra;
+        for (size_t i = 0; i < count; ++i) {
+            if (spared_folders[i] != nullptr) extra.emplace_back(spared_folders[i]);
+        }
+        *out = new tarven_sys_spared_folders{tarven::SparedFolders(extra)};
+        return int{TARVEN_OK};
+    });
+}
+
+TARVEN_API int tarven_sys_spared_folder(const tarven_sys_spared_folders* folders, const char* name,
+                                        uint64_t name_length, uint64_t device, uint64_t inode,
+                                        int32_t* out_spared, tarven_error* error) {
+    return tarven::run_entry_point(error, [&] {
+        if (folders == nullptr || out_spared == nullptr || (name == nullptr && name_length != 0)) {
+            return refuse(error, "folders and out_spared are required");
+        }
+        struct stat status {};
+        status.st_dev = static_cast<dev_t>(device);
+        status.st_ino = static_cast<ino_t>(inode);
+        const bool spared = name == nullptr
+                                ? folders->folders.is_spared_folder(status)
+                                : folders->folders.spares(std::string_view(name, static_cast<std::size_t>(name_length)),
+                                                          status);
+        *out_spared = spared ? 1 : 0;
+        return int{TARVEN_OK};
+    });
+}
+
+TARVEN_API void tarven_sys_spared_folders_free(tarven_sys_spared_folders* folders) { delete folders; }
+
+TARVEN_API int tarven_sys_scratch_file_old(int64_t read_time, int64_t change_time, int64_t now,
+                                           int32_t* out_old, tarven_error* error) {
+    return tarven::run_entry_point(error, [&] {
+        if (out_old == nullptr) return refuse(error, "out_old is required");
+        *out_old = tarven::scratch_file_old(read_time, change_time, now) ? 1 : 0;
+        return int{TARVEN_OK};
     });
 }
 

@@ -129,6 +129,10 @@ ScratchScan scan_old_files(const std::vector<std::string>& roots, std::int64_t n
     return scan;
 }
 
+bool scratch_file_old(std::int64_t read_time, std::int64_t change_time, std::int64_t now) {
+    return std::max(read_time, change_time) < cutoff_of(now, scratch_old_days);
+}
+
 ScratchScan scan_user_scratch(std::int64_t now, std::uint64_t cap, const std::vector<std::string>& spared) {
     if (::getuid() == 0) return {};
     return scan_old_files(scratch_roots(), now, scratch_old_days, cap, spared);

@@ -14,6 +14,10 @@ namespace tarven {
 // the trash move asks the same of a file before it takes it.
 inline constexpr std::uint64_t scratch_old_days = 7;
 
+// Whether a file last read at `read_time` and changed at `change_time` is
+// old at `now` after scratch_old_days, as the walk below counts it.
+bool scratch_file_old(std::int64_t read_time, std::int64_t change_time, std::int64_t now);
+
 // The most folders a walk holds open at once, the root's included; what lies
 // deeper is passed over.
 inline constexpr std::size_t scratch_max_open_folders = 64;

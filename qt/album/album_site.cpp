@@ -2,13 +2,18 @@
 
 #include <QDir>
 
-#include "catalog/row_facts.hpp"
+#include <tarven/tarven.h>
+
+#include "core_host/core_results.hpp"
 
 namespace tarven::qt::album {
 
 AlbumSite builtInAlbumSite() {
-    const QString origin = QString::fromUtf8(kMakerSiteOrigin.data(),
-                                             static_cast<qsizetype>(kMakerSiteOrigin.size()));
+    tarven_buffer site{nullptr, 0};
+    // The core's entry fails only when out of memory; the empty address that
+    // leaves then resolves nothing.
+    tarven_catalog_maker_site(&site, nullptr);
+    const QString origin = QString::fromUtf8(takeCoreBuffer(site));
     return {QUrl(origin + u'/', QUrl::TolerantMode), false};
 }
 

@@ -16,16 +16,62 @@
 #include <system_error>
 #include <vector>
 
+#include <tarven/tarven.h>
+
 #include "fs/unique_fd.hpp"
 #include "optimiser/freedesktop_trash.hpp"
-#include "optimiser/scratch_scan.hpp"
-#include "optimiser/spared_folders.hpp"
 
 namespace tarven::qt {
 
 namespace {
 
-constexpr auto unused_days = static_cast<std::int64_t>(tarven::scratch_old_days);
+// The core's folders that no scratch walk enters, as they are on disk when
+// the move starts. Without them (out of memory) every folder counts as
+// spared: nothing moves.
+class SparedFolders {
+public:
+    explicit SparedFolders(const QStringList& spared) {
+        std::vector<QByteArray> paths;
+        for (const QString& folder : spared) paths.push_back(QFile::encodeName(folder));
+        std::vector<const char*> names;
+        for (const QByteArray& path : paths) names.push_back(path.constData());
+        if (tarven_sys_spared_folders_new(names.data(), names.size(), &folders_, nullptr) != TARVEN_OK) {
+            folders_ = nullptr;
+        }
+    }
+    ~SparedFolders() { tarven_sys_spared_folders_free(folders_); }
+    SparedFolders(const SparedFolders&) = delete;
+    SparedFolders& operator=(const SparedFolders&) = delete;
+
+    // Whether a walk passes over the folder named `name` with this status.
+    bool spares(const QByteArray& name, const struct stat& status) const { return ask(&name, status); }
+    // Whether the root with this status is one of the spared folders.
+    bool isSparedFolder(const struct stat& status) const { return ask(nullptr, status); }
+
+private:
+    bool ask(const QByteArray* name, const struct stat& status) const {
+        std::int32_t spared = 1;
+        if (folders_ == nullptr ||
+            tarven_sys_spared_folder(folders_, name != nullptr ? name->constData() : nullptr,
+                                     name != nullptr ? static_cast<std::uint64_t>(name->size()) : 0,
+                                     static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                                     &spared, nullptr) != TARVEN_OK) {
+            return true;
+        }
+        return spared != 0;
+    }
+
+    tarven_sys_spared_folders* folders_ = nullptr;
+};
+
+// Whether the file with this status still counts as old, as the scratch
+// report counted it.
+bool stillOld(const struct stat& status) {
+    std::int32_t old = 0;
+    return tarven_sys_scratch_file_old(status.st_atim.tv_sec, status.st_mtim.tv_sec,
+                                       static_cast<std::int64_t>(std::time(nullptr)), &old, nullptr) == TARVEN_OK &&
+           old != 0;
+}
 
 // A file that passed the check, held by the folder it was found in.
 struct CheckedFile {
@@ -44,19 +90,19 @@ QByteArray belowRoot(const QByteArray& path, const QByteArray& root) {
 }
 
 std::optional<CheckedFile> checkedBelow(const QByteArray& root, const QByteArray& rest,
-                                        const tarven::SparedFolders& spared) {
+                                        const SparedFolders& spared) {
     const QList<QByteArray> parts = rest.split('/');
     if (std::any_of(parts.begin(), parts.end(), [](const QByteArray& part) { return part == "." || part == ".."; })) {
         return std::nullopt;
     }
     tarven::UniqueFd folder(::open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat status {};
-    if (!folder || ::fstat(folder.get(), &status) != 0 || spared.is_spared_folder(status)) return std::nullopt;
+    if (!folder || ::fstat(folder.get(), &status) != 0 || spared.isSparedFolder(status)) return std::nullopt;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         if (parts[i].isEmpty()) continue;
         tarven::UniqueFd next(
             ::openat(folder.get(), parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next || ::fstat(next.get(), &status) != 0 || spared.spares(parts[i].toStdString(), status)) {
+        if (!next || ::fstat(next.get(), &status) != 0 || spared.spares(parts[i], status)) {
             return std::nullopt;
         }
         folder = std::move(next);
@@ -67,13 +113,12 @@ std::optional<CheckedFile> checkedBelow(const QByteArray& root, const QByteArray
         return std::nullopt;
     }
     if (!S_ISREG(file.status.st_mode) || file.status.st_uid != ::getuid()) return std::nullopt;
-    const std::int64_t last_use = std::max<std::int64_t>(file.status.st_atim.tv_sec, file.status.st_mtim.tv_sec);
-    if (last_use >= static_cast<std::int64_t>(std::time(nullptr)) - unused_days * 86400) return std::nullopt;
+    if (!stillOld(file.status)) return std::nullopt;
     return file;
 }
 
 std::optional<CheckedFile> checkedScratchFile(const QString& path, const QStringList& roots,
-                                              const tarven::SparedFolders& spared) {
+                                              const SparedFolders& spared) {
     // As root every file of the machine would look like the user's.
     if (::getuid() == 0) return std::nullopt;
     const QByteArray bytes = QFile::encodeName(path);
@@ -86,17 +131,11 @@ std::optional<CheckedFile> checkedScratchFile(const QString& path, const QString
     return std::nullopt;
 }
 
-tarven::SparedFolders sparedFolders(const QStringList& spared) {
-    std::vector<std::string> folders;
-    for (const QString& folder : spared) folders.push_back(QFile::encodeName(folder).toStdString());
-    return tarven::SparedFolders(folders);
-}
-
 }  // namespace
 
 int cleanUpWork(const QStringList& paths, const QStringList& roots, const QStringList& spared,
                 const std::atomic<bool>& stop) {
-    const tarven::SparedFolders sparedNow = sparedFolders(spared);
+    const SparedFolders sparedNow(spared);
     int moved = 0;
     for (const QString& path : paths) {
         if (stop.load(std::memory_order_acquire)) break;

@@ -87,6 +87,11 @@ TARVEN_API int tarven_catalog_json(const tarven_manifest* manifest, tarven_buffe
 TARVEN_API int tarven_catalog_match(const char* app_id, uint64_t app_id_length, const char* query,
                                     uint64_t query_length, int32_t* out_match, tarven_error* error);
 
+/* The maker's web site, "https://www.tarven.example" (no '/' at the end):
+ * where the recipe album's files lie and the products offered only on the
+ * site have their pages. Refusal: "out_url is required". */
+TARVEN_API int tarven_catalog_maker_site(tarven_buffer* out_url, tarven_error* error);
+
 #ifdef __cplusplus
 }
 #endif

@@ -136,6 +136,41 @@ TARVEN_API int tarven_sys_scratch_report_json(tarven_buffer* out, tarven_error* 
 TARVEN_API int tarven_sys_scratch_report_json_sparing(const char* spared_folder, tarven_buffer* out,
                                                      tarven_error* error);
 
+/* ---- The second look before a scratch file goes to the Trash ------------ */
+
+/* The folders a scratch walk never enters, fixed as they are on disk now:
+ * the home folder, the data folder and its Trash (as for the scratch
+ * report), and the `count` folders `spared_folders` names (NUL-terminated
+ * paths; NULL with a count of 0 for none). Folders that do not exist are
+ * left out. Release it with tarven_sys_spared_folders_free.
+ * TARVEN_E_INVALID_ARGUMENT "out is required" or "spared_folders is
+ * required". */
+typedef struct tarven_sys_spared_folders tarven_sys_spared_folders;
+TARVEN_API int tarven_sys_spared_folders_new(const char* const* spared_folders, size_t count,
+                                             tarven_sys_spared_folders** out, tarven_error* error);
+
+/* *out_spared = 1 when a scratch walk passes over the folder with this
+ * device and inode (from fstat, the link itself when it is one): it is one
+ * of `folders`, or, when `name` is given, its name is one that no walk
+ * enters ("com.apple." and more, ".Trash", ".Trash-" and digits). A walk's
+ * root is judged by identity alone: NULL with a length of 0 for `name`.
+ * Else *out_spared = 0.
+ * TARVEN_E_INVALID_ARGUMENT "folders and out_spared are required". */
+TARVEN_API int tarven_sys_spared_folder(const tarven_sys_spared_folders* folders, const char* name,
+                                        uint64_t name_length, uint64_t device, uint64_t inode,
+                                        int32_t* out_spared, tarven_error* error);
+
+/* Releases `folders`; NULL is ignored. */
+TARVEN_API void tarven_sys_spared_folders_free(tarven_sys_spared_folders* folders);
+
+/* *out_old = 1 when a file last read at `read_time` and last changed at
+ * `change_time` (seconds since the epoch) counts as old at `now`, as the
+ * scratch report counts it: the later of the two lies more than 7 days
+ * (7 × 86400 seconds) before `now`. Else *out_old = 0.
+ * TARVEN_E_INVALID_ARGUMENT "out_old is required". */
+TARVEN_API int tarven_sys_scratch_file_old(int64_t read_time, int64_t change_time, int64_t now,
+                                           int32_t* out_old, tarven_error* error);
+
 /* The memory report from /proc/meminfo, compact JSON:
  *   {"available":N|null,"total":N|null}
  * in bytes (MemAvailable and MemTotal × 1024); null when not readable.

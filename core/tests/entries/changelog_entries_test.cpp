@@ -77,6 +77,24 @@ TEST(ChangelogEntries, UnusableAddressesAreParseErrors) {
     EXPECT_EQ(cut.message.size(), 511u);  // 31 bytes of prefix, then 240 whole characters
 }
 
+TEST(CatalogEntries, MakerSiteIsTheOriginOfTheSitesProductPages) {
+    const Outcome site = run([](tarven_buffer* out, tarven_error* error) {
+        return tarven_catalog_maker_site(out, error);
+    });
+    ASSERT_EQ(site.status, TARVEN_OK) << site.message;
+    EXPECT_EQ(site.text.rfind("https://", 0), 0u) << site.text;
+    EXPECT_NE(site.text.back(), '/');
+    // The catalogue links a site-only product below the same origin.
+    const Outcome catalog = run([](tarven_buffer* out, tarven_error* error) {
+        return tarven_catalog_json(nullptr, out, error);
+    });
+    EXPECT_NE(catalog.text.find("\"" + site.text + "/"), std::string::npos) << catalog.text;
+    tarven_error error;
+    tarven_error_init(&error);
+    EXPECT_EQ(tarven_catalog_maker_site(nullptr, &error), TARVEN_E_INVALID_ARGUMENT);
+    EXPECT_STREQ(error.message, "out_url is required");
+}
+
 TEST(CatalogEntries, JsonAndMatch) {
     const Outcome catalog = run([](tarven_buffer* out, tarven_error* error) {
         return tarven_catalog_json(nullptr, out, error);

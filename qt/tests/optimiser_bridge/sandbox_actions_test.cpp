@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include <tarven/tarven.h>
 
 #include "../album/qstring_printer.hpp"
 #include "optimiser/optimize_bridge.hpp"
-#include "optimiser/proc_stat.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"
 #include "signal_log.hpp"
@@ -128,11 +129,13 @@ TEST(SandboxActions, APidTakenSinceTheRowWasShownIsNotPaused) {
     StandIns standIns;
     OptimizeBridge bridge(standIns.missing(), standIns.soundPlayer());
     SignalLog log(bridge);
-    const auto startTime = tarven::read_start_time(kids.worker_b);
-    ASSERT_TRUE(startTime);
+    const std::string startField =
+        tarven::test::stat_field_of("/proc/" + std::to_string(kids.worker_b) + "/stat", 22);
+    ASSERT_FALSE(startField.empty());
+    const std::uint64_t startTime = std::stoull(startField);
     // The row showed the pid for a process that has ended since; the one
     // that has the pid now started later.
-    const auto shown = [&](tarven::StartTime start) {
+    const auto shown = [&](std::uint64_t start) {
         return QJsonDocument::fromJson(QStringLiteral(R"({"processes":[{"pid":%1,"name":"worker-b","app":"worker-b",)"
                                                       R"("rss":1000,"start":%2}],"paused":[],"front":null,"focus":null})")
                                            .arg(kids.worker_b)
@@ -140,12 +143,12 @@ TEST(SandboxActions, APidTakenSinceTheRowWasShownIsNotPaused) {
                                            .toUtf8())
             .object();
     };
-    bridge.applyProcesses(shown(*startTime - 1));
+    bridge.applyProcesses(shown(startTime - 1));
     actAndWaitForReport(log, [&] { bridge.pause({QStringLiteral("worker-b")}); });
     EXPECT_EQ(bridge.outcome(), QStringLiteral("failed"));
     EXPECT_EQ(process_state(kids.worker_b), 'S');
 
-    bridge.applyProcesses(shown(*startTime));
+    bridge.applyProcesses(shown(startTime));
     actAndWaitForReport(log, [&] { bridge.pause({QStringLiteral("worker-b")}); });
     EXPECT_EQ(bridge.outcome(), QStringLiteral("done"));
     EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_b) == 'T'; }));
