@@ -61,8 +61,8 @@ std::pair<bool, QString> runAlone(const QString& script) {
     QProcess shell;
     shell.setProcessChannelMode(QProcess::MergedChannels);
     shell.start(QStringLiteral("unshare"), {"--mount", "--pid", "--fork", "--mount-proc", "/bin/sh", "-c", script});
-    const bool ended = shell.waitForFinished(120000) && shell.exitStatus() == QProcess::NormalExit &&
-                       shell.exitCode() == 0;
+    const bool ended =
+        shell.waitForFinished(120000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
     return {ended, QString::fromUtf8(shell.readAll())};
 }
 

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     const int left = argc - next;
     const bool display = left == 3 && std::strcmp(argv[next + 2], "display") == 0;
     if (left != 2 && !display) return 2;
-    const std::unique_ptr<QCoreApplication> app = display ? std::make_unique<QGuiApplication>(argc, argv)
-                                                          : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        display ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     tarven::qt::OptimizeBridge bridge;
     if (data != nullptr) bridge.adoptDataFolder(QString::fromLocal8Bit(data));
     if (control(&tarven_sys_pause_process, argv[next]) != 0 ||

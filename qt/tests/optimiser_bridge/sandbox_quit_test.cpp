@@ -226,8 +226,8 @@ TEST(SandboxQuit, EveryEndingSignalGivesBackAndStillEndsTheProgram) {
     const rlimit no_core{0, 0};
     ASSERT_EQ(::setrlimit(RLIMIT_CORE, &no_core), 0);
     SandboxChildren kids;
-    const int ending_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGUSR1, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM, SIGXCPU,
-                           SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR, SIGRTMIN, SIGRTMAX};
+    const int ending_signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE, SIGALRM,  SIGTERM, SIGXCPU,
+                                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR,  SIGRTMIN, SIGRTMAX};
     for (const int signal : ending_signals) {
         SCOPED_TRACE(::strsignal(signal));
         Program program({TARVEN_QUIT_PROGRAM, std::to_string(kids.worker_a1), std::to_string(kids.worker_a2)});
@@ -338,7 +338,8 @@ TEST(SandboxQuit, AnEndingRunGivesBackWhatASiblingThatDiedLeft) {
     TARVEN_RUN_IN_SANDBOX();
     SandboxChildren kids;
     const std::string data = "/tmp/data";
-    Program killed({TARVEN_QUIT_PROGRAM, "--data", data, std::to_string(kids.worker_a1), std::to_string(kids.worker_a2)});
+    Program killed(
+        {TARVEN_QUIT_PROGRAM, "--data", data, std::to_string(kids.worker_a1), std::to_string(kids.worker_a2)});
     ASSERT_EQ(killed.firstLine(), "ready\n");
     ASSERT_TRUE(wait_for_child_event(kids.worker_a1, WSTOPPED));
     // Started while the first runs: the first's journal is still its own.
