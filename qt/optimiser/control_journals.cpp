@@ -1,45 +1,157 @@
 #include "optimiser/control_journals.hpp"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QSet>
+
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <tarven/tarven.h>
 
+#include "fs/unique_fd.hpp"
 #include "optimiser/optimiser_log.hpp"
 #include "store/private_files.hpp"
-#include "store/regular_file.hpp"
 
 namespace tarven::qt {
 
 namespace {
 
 // A journal names a few processes and their threads; far below this.
-constexpr std::int64_t journal_limit = 1 << 20;
+constexpr std::size_t journal_limit = 1 << 20;
+
+// The folders and files are looked at again and again while the program
+// runs: each refusal is logged once.
+void warnOnce(const QString& what, const QString& sentence) {
+    // Never destroyed: the last look happens in a hook at exit.
+    static std::mutex& lock = *new std::mutex;
+    static QSet<QString>& told = *new QSet<QString>;
+    {
+        const std::lock_guard guard(lock);
+        if (told.contains(what)) return;
+        told.insert(what);
+    }
+    qCWarning(optimiserLog).noquote() << sentence;
+}
+
+// The folder, opened, when it is the user's and nobody else can write to it:
+// only then are the journals in it the user's runs' and no one else's.
+UniqueFd openOwnFolder(const QString& folder) {
+    UniqueFd opened(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (!opened || ::fstat(opened.get(), &info) != 0) return UniqueFd();
+    if (info.st_uid != ::getuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        warnOnce(folder, QStringLiteral("The journals of paused programs in %1 are left alone: another user owns "
+                                        "the folder or can write to it.")
+                             .arg(folder));
+        return UniqueFd();
+    }
+    return opened;
+}
+
+std::vector<std::string> journalNames(int folder) {
+    std::vector<std::string> names;
+    UniqueFd copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!copy) return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(copy.get()), &::closedir);
+    if (!listing) return names;
+    copy.release();
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view name(entry->d_name);
+        if (name.starts_with("optimiser-") && name.ends_with(".journal")) names.emplace_back(name);
+    }
+    return names;
+}
+
+struct JournalRead {
+    enum class Status { Read, Missing, NotTheUsers, TooLarge };
+    Status status = Status::Missing;
+    std::string text;
+};
+
+// The journal `name` in `folder`, opened without following a link and
+// without waiting, and read only when it is a regular file of the user, up
+// to the limit.
+JournalRead readJournal(int folder, const std::string& name) {
+    using Status = JournalRead::Status;
+    JournalRead journal;
+    const UniqueFd file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (!file) {
+        journal.status = errno == ENOENT ? Status::Missing : Status::NotTheUsers;
+        return journal;
+    }
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+        journal.status = Status::NotTheUsers;
+        return journal;
+    }
+    char piece[4096];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece, sizeof piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            journal.status = Status::NotTheUsers;
+            return journal;
+        }
+        if (got == 0) {
+            journal.status = Status::Read;
+            return journal;
+        }
+        if (journal.text.size() + static_cast<std::size_t>(got) > journal_limit) {
+            journal.status = Status::TooLarge;
+            return journal;
+        }
+        journal.text.append(piece, static_cast<std::size_t>(got));
+    }
+}
+
+// True when the journal's run is gone and what it listed was given back.
+bool restoreFrom(const std::string& text) {
+    int32_t result = 3;
+    tarven_error error;
+    tarven_error_init(&error);
+    return tarven_sys_restore_control_journal(text.data(), text.size(), &result, &error) == TARVEN_OK && result == 0;
+}
+
+void giveBackFrom(int folder, const QString& folderPath) {
+    using Status = JournalRead::Status;
+    for (const std::string& name : journalNames(folder)) {
+        const QString path = QDir(folderPath).filePath(QFile::decodeName(name.c_str()));
+        const JournalRead journal = readJournal(folder, name);
+        if (journal.status == Status::Missing) continue;
+        if (journal.status == Status::NotTheUsers) {
+            warnOnce(path, QStringLiteral("%1 is left alone: it is not a regular file of this user.").arg(path));
+            continue;
+        }
+        // Too large to be ours: nothing in it is read, and it goes.
+        if (journal.status == Status::Read && !restoreFrom(journal.text)) continue;
+        qCInfo(optimiserLog) << "Gave back what an earlier run left paused or slowed:" << path;
+        ::unlinkat(folder, name.c_str(), 0);
+    }
+}
 
 }  // namespace
 
+void giveBackWhatGoneRunsLeft(const QString& folder) {
+    if (folder.isEmpty()) return;
+    if (const UniqueFd opened = openOwnFolder(folder)) giveBackFrom(opened.get(), folder);
+}
+
 void restoreAndKeepJournals(const QString& folder) {
     if (folder.isEmpty() || !makePrivateFolder(folder)) return;
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({QStringLiteral("optimiser-*.journal")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        const QString path = dir.filePath(name);
-        const RegularFileRead journal = readRegularFile(path, journal_limit);
-        if (journal.status == RegularFileRead::Status::NotOpened) continue;
-        int32_t result = 3;
-        tarven_error error;
-        tarven_error_init(&error);
-        // Too large to be ours: nothing in it is read, and it goes.
-        if (journal.status == RegularFileRead::Status::Read &&
-            (tarven_sys_restore_control_journal(journal.bytes.constData(), static_cast<size_t>(journal.bytes.size()),
-                                                &result, &error) != TARVEN_OK ||
-             result != 0)) {
-            continue;
-        }
-        qCInfo(optimiserLog) << "Gave back what an earlier run left paused or slowed:" << path;
-        QFile::remove(path);
-    }
+    // A journal kept where others can write would be read by no later run.
+    const UniqueFd opened = openOwnFolder(folder);
+    if (!opened) return;
+    giveBackFrom(opened.get(), folder);
     tarven_error error;
     tarven_error_init(&error);
     if (tarven_sys_keep_control_journal(QFile::encodeName(folder).constData(), &error) != TARVEN_OK) {

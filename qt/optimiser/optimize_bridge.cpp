@@ -15,6 +15,7 @@
 #include "optimiser/complete_sound.hpp"
 #include "optimiser/control_journals.hpp"
 #include "optimiser/core_reports.hpp"
+#include "optimiser/optimiser_log.hpp"
 #include "optimiser/process_rows.hpp"
 #include "optimiser/termination_signals.hpp"
 #include "optimiser/tidy_work.hpp"
@@ -67,7 +68,9 @@ OptimizeBridge::OptimizeBridge(QString privilegeHelper, QString soundPlayer, int
         // quit hook runs then as well.
         static std::once_flag atExit;
         std::call_once(atExit, [] {
-            unfinishedBridges();  // made before the hook is registered, so it outlives the hook
+            // Made before the hook is registered, so that they outlive it.
+            unfinishedBridges();
+            optimiserLog();
             std::atexit(&OptimizeBridge::resumeAllAtExit);
         });
         unfinishedBridges().push_back(this);
@@ -80,6 +83,9 @@ void OptimizeBridge::resumeAllOnQuit() {
     // leave its programs stopped or slowed: the tasks end first.
     tasks_->close(shutdown_limit);
     resumeAll();
+    // Another run on the same folder may have died meanwhile with programs
+    // paused: they come back now rather than at some later start.
+    giveBackWhatGoneRunsLeft(dataFolder_);
 }
 
 void OptimizeBridge::adoptDataFolder(const QString& folder) {
@@ -105,7 +111,12 @@ void OptimizeBridge::readMemory() {
 }
 
 void OptimizeBridge::readProcesses() {
-    background([](const std::atomic<bool>&) { return readCoreJson(&tarven_sys_process_list_json); },
+    // Each report also gives back what runs on the same folder that died
+    // since left: cheap, and the rows then show what is really paused.
+    background([folder = dataFolder_](const std::atomic<bool>&) {
+                   giveBackWhatGoneRunsLeft(folder);
+                   return readCoreJson(&tarven_sys_process_list_json);
+               },
                [](OptimizeBridge& self, const QJsonObject& report) { self.applyProcesses(report); });
 }
 

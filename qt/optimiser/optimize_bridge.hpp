@@ -4,7 +4,8 @@
 // back to the GUI thread as a queued call that is dropped once the bridge is
 // gone. When the application is about to quit, or ends through exit() past
 // its event loop, the running tasks end first; then every program that the
-// core paused is resumed and the focus mode ends.
+// core paused is resumed, the focus mode ends, and what other runs on the
+// same data folder that are gone left paused or slowed is given back.
 #pragma once
 
 #include <QHash>
@@ -54,7 +55,9 @@ public:
     // killed left paused or slowed is given back (each process only while
     // its pid has the start time recorded), this run records what it pauses
     // and slows there while it has any, and the scratch scan and the
-    // clean-up pass over the folder. Call once, right after creation.
+    // clean-up pass over the folder. What runs on the folder that died
+    // later left is given back at each process report and at the quit.
+    // Call once, right after creation.
     void adoptDataFolder(const QString& folder);
 
     qlonglong available() const { return available_; }

@@ -327,9 +327,14 @@ TEST(SandboxControl, AJournalGivesBackWhatAKilledRunLeft) {
         [[maybe_unused]] const ssize_t written = ::write(ready[1], &answer, 1);
         for (;;) ::pause();
     }
+    ::close(ready[1]);  // a run that dies before it answers ends the read
     char answer = 0;
     ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
     ASSERT_EQ(answer, '1');
+    // The run has sent the stop; the child stops once it next runs, which on
+    // a busy machine can be a while.
+    ASSERT_TRUE(tarven::test::wait_for_child_event(kids.worker_a1, WSTOPPED));
     ASSERT_EQ(journals_in(folder).size(), 1U);
     const std::string text = whole_file(journals_in(folder).front());
 
@@ -342,7 +347,7 @@ TEST(SandboxControl, AJournalGivesBackWhatAKilledRunLeft) {
     EXPECT_EQ(process_state(kids.worker_a1), 'T');
     EXPECT_TRUE(all_threads(kids.worker_b, batch));
     EXPECT_EQ(restore_journal(text), 0);
-    EXPECT_TRUE(reaches(kids.worker_a1, 'S'));
+    EXPECT_TRUE(tarven::test::wait_for_child_event(kids.worker_a1, WCONTINUED));
     EXPECT_TRUE(all_threads(kids.worker_b, normal));
     EXPECT_TRUE(all_threads(kids.worker_a2, normal));
     EXPECT_EQ(thread_classes(kids.threads), (std::vector<int>{normal, batch, idle}));

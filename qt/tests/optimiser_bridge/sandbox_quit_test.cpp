@@ -1,20 +1,30 @@
 // Everything paused or demoted comes back when the application quits, also
-// when a termination signal ends it, but not merely because the bridge goes.
+// when a signal ends it, but not merely because the bridge goes; and what a
+// run on the same data folder that died left comes back as well.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <tarven/tarven.h>
 
@@ -29,7 +39,106 @@ using tarven::qt::OptimizeBridge;
 using tarven::test::process_state;
 using tarven::test::SandboxChildren;
 using tarven::test::thread_classes;
+using tarven::test::wait_for_child_event;
 using tarven::test::wait_until;
+
+// Generous: these only end a hang.
+constexpr std::chrono::seconds hang_bound{60};
+
+// How a program ended, from its wait status: "exit N" or "signal N".
+std::string ending(int status) {
+    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+// A program started as a desktop starts one: every signal at its default and
+// none blocked, whatever the test's own runner set. Its input and output are
+// pipes; it is killed and reaped at the end, unless it was waited for.
+class Program {
+public:
+    explicit Program(std::vector<std::string> arguments) {
+        int input[2] = {-1, -1};
+        int output[2] = {-1, -1};
+        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawnattr_t attributes;
+        ::posix_spawnattr_init(&attributes);
+        sigset_t all;
+        sigset_t none;
+        ::sigfillset(&all);
+        ::sigemptyset(&none);
+        ::posix_spawnattr_setsigdefault(&attributes, &all);
+        ::posix_spawnattr_setsigmask(&attributes, &none);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid_ = -1;
+        ::posix_spawnattr_destroy(&attributes);
+        ::posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        input_ = input[1];
+        output_ = output[0];
+    }
+    ~Program() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (input_ >= 0) ::close(input_);
+        if (output_ >= 0) ::close(output_);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // What it wrote up to its first line's end, or up to its end.
+    std::string firstLine() {
+        std::string line;
+        char byte = 0;
+        pollfd readable{output_, POLLIN, 0};
+        while (line.empty() || line.back() != '\n') {
+            if (::poll(&readable, 1, static_cast<int>(std::chrono::milliseconds(hang_bound).count())) != 1 ||
+                ::read(output_, &byte, 1) != 1) {
+                break;
+            }
+            line.push_back(byte);
+        }
+        return line;
+    }
+
+    void closeInput() {
+        ::close(input_);
+        input_ = -1;
+    }
+
+    // How it ended, once it has.
+    std::string waitForEnd() {
+        const auto end = std::chrono::steady_clock::now() + hang_bound;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) return "still running";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        pid_ = -1;
+        return ending(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+};
+
+QStringList journalsIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("optimiser-*.journal")}, QDir::Files);
+}
 
 // Copies of sleep named `name` (one application), killed at the end.
 class Sleepers {
@@ -64,14 +173,12 @@ public:
     std::vector<pid_t> pids;
 };
 
-// Runs the busy program to its end; its exit code, or -1 when it did not end
-// normally.
-int runBusyProgram(const QStringList& arguments) {
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEN_BUSY_PROGRAM), arguments);
-    if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit) return -1;
-    return program.exitCode();
+// Runs the busy program to its end; how it ended.
+std::string runBusyProgram(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {TARVEN_BUSY_PROGRAM};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Program program(command);
+    return program.waitForEnd();
 }
 
 int32_t control(int (*entry)(int64_t, int32_t*, tarven_error*), pid_t pid) {
@@ -111,25 +218,28 @@ TEST(SandboxQuit, DestroyingTheBridgeResumesNothing) {
     tarven_sys_resume_all(nullptr);
 }
 
-TEST(SandboxQuit, TerminationSignalsQuitTheNormalWay) {
+// Every signal whose default ends the program takes the quit's way first;
+// then the program ends by that signal all the same.
+TEST(SandboxQuit, EveryEndingSignalGivesBackAndStillEndsTheProgram) {
     TARVEN_RUN_IN_SANDBOX();
+    // Those that dump core by default: no core files from the test.
+    const rlimit no_core{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &no_core), 0);
     SandboxChildren kids;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        QProcess program;
-        program.start(QStringLiteral(TARVEN_QUIT_PROGRAM),
-                      {QString::number(kids.worker_a1), QString::number(kids.worker_a2)});
-        ASSERT_TRUE(program.waitForReadyRead(10000)) << program.readAllStandardError().toStdString();
-        ASSERT_EQ(program.readAllStandardOutput(), QByteArray("ready\n"));
-        ASSERT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'T'; }));
+    const int ending_signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1, SIGUSR2,   SIGPIPE, SIGALRM,  SIGTERM, SIGXCPU,
+                                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSTKFLT, SIGPWR,  SIGRTMIN, SIGRTMAX};
+    for (const int signal : ending_signals) {
+        SCOPED_TRACE(::strsignal(signal));
+        Program program({TARVEN_QUIT_PROGRAM, std::to_string(kids.worker_a1), std::to_string(kids.worker_a2)});
+        ASSERT_EQ(program.firstLine(), "ready\n");
+        ASSERT_TRUE(wait_for_child_event(kids.worker_a1, WSTOPPED));
         ASSERT_EQ(thread_classes(kids.worker_b), std::vector<int>{3});
 
-        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-        ASSERT_TRUE(program.waitForFinished(10000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+        ASSERT_EQ(::kill(program.pid(), signal), 0);
+        EXPECT_EQ(program.waitForEnd(), "signal " + std::to_string(signal));
         EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
-        EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'S'; }));
+        EXPECT_TRUE(wait_for_child_event(kids.worker_a1, WCONTINUED));
+        ::kill(kids.worker_a1, SIGCONT);
     }
 }
 
@@ -173,7 +283,7 @@ TEST(SandboxQuit, EndingDuringAPauseLeavesNothingStopped) {
     Sleepers sleepers("sleeper", 20);
     for (const char* ending : {"quit", "term"}) {
         SCOPED_TRACE(ending);
-        EXPECT_EQ(runBusyProgram({"pause", ending, "sleeper"}), 0);
+        EXPECT_EQ(runBusyProgram({"pause", ending, "sleeper"}), ending == std::string("quit") ? "exit 0" : "signal 15");
         // The last SIGCONT went before the program ended; give it a moment to land.
         EXPECT_TRUE(wait_until([&] { return sleepers.stopped() == 0; })) << sleepers.stopped() << " still stopped";
         for (const pid_t pid : sleepers.pids) ::kill(pid, SIGCONT);
@@ -186,7 +296,7 @@ TEST(SandboxQuit, EndingDuringAFocusLeavesNothingSlowed) {
     Sleepers sleepers("sleeper", 50);
     for (const char* ending : {"quit", "term"}) {
         SCOPED_TRACE(ending);
-        EXPECT_EQ(runBusyProgram({"focus", ending, "work"}), 0);
+        EXPECT_EQ(runBusyProgram({"focus", ending, "work"}), ending == std::string("quit") ? "exit 0" : "signal 15");
         EXPECT_EQ(sleepers.slowed(), 0);
     }
 }
@@ -220,6 +330,56 @@ TEST(SandboxQuit, WhatAKilledRunLeftComesBackAtTheNextStart) {
     EXPECT_TRUE(wait_until([&] { return sleepers.stopped() == 0; }));
     EXPECT_EQ(sleepers.slowed(), 0);
     EXPECT_EQ(QDir(data).entryList({"optimiser-*.journal"}, QDir::Files), QStringList());
+}
+
+// Two runs on one data folder: the first is killed with a program paused and
+// another slowed; the second, ending the normal way, gives them back.
+TEST(SandboxQuit, AnEndingRunGivesBackWhatASiblingThatDiedLeft) {
+    TARVEN_RUN_IN_SANDBOX();
+    SandboxChildren kids;
+    const std::string data = "/tmp/data";
+    Program killed(
+        {TARVEN_QUIT_PROGRAM, "--data", data, std::to_string(kids.worker_a1), std::to_string(kids.worker_a2)});
+    ASSERT_EQ(killed.firstLine(), "ready\n");
+    ASSERT_TRUE(wait_for_child_event(kids.worker_a1, WSTOPPED));
+    // Started while the first runs: the first's journal is still its own.
+    Program ending({TARVEN_QUIT_PROGRAM, "--data", data, "--until-input", "-", "-"});
+    ASSERT_EQ(ending.firstLine(), "ready\n");
+    ASSERT_EQ(journalsIn(QString::fromStdString(data)).size(), 1);
+
+    ASSERT_EQ(::kill(killed.pid(), SIGKILL), 0);
+    ASSERT_EQ(killed.waitForEnd(), "signal 9");
+    EXPECT_EQ(process_state(kids.worker_a1), 'T');
+    EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{3});
+
+    ending.closeInput();
+    EXPECT_EQ(ending.waitForEnd(), "exit 0");
+    EXPECT_TRUE(wait_for_child_event(kids.worker_a1, WCONTINUED));
+    EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
+    EXPECT_EQ(journalsIn(QString::fromStdString(data)), QStringList());
+}
+
+// The same while the run goes on: its next process report gives them back.
+TEST(SandboxQuit, AProcessReportGivesBackWhatASiblingThatDiedLeft) {
+    TARVEN_RUN_IN_SANDBOX();
+    SandboxChildren kids;
+    const QString data = QStringLiteral("/tmp/data");
+    Program killed({TARVEN_QUIT_PROGRAM, "--data", data.toStdString(), std::to_string(kids.worker_a1),
+                    std::to_string(kids.worker_a2)});
+    ASSERT_EQ(killed.firstLine(), "ready\n");
+    ASSERT_TRUE(wait_for_child_event(kids.worker_a1, WSTOPPED));
+    OptimizeBridge bridge;
+    bridge.adoptDataFolder(data);
+    ASSERT_EQ(journalsIn(data).size(), 1);
+
+    ASSERT_EQ(::kill(killed.pid(), SIGKILL), 0);
+    ASSERT_EQ(killed.waitForEnd(), "signal 9");
+    QSignalSpy reported(&bridge, &OptimizeBridge::processesChanged);
+    bridge.readProcesses();
+    ASSERT_TRUE(reported.wait(static_cast<int>(std::chrono::milliseconds(hang_bound).count())));
+    EXPECT_TRUE(wait_for_child_event(kids.worker_a1, WCONTINUED));
+    EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
+    EXPECT_EQ(journalsIn(data), QStringList());
 }
 
 }  // namespace

@@ -32,4 +32,9 @@ std::vector<pid_t> children_of(pid_t pid);
 bool wait_until(const std::function<bool()>& done,
                 std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
 
+// Waits until the kernel reports that the child `pid` of this process stopped
+// (`event` WSTOPPED) or was continued after a stop (WCONTINUED), and takes
+// that report. `bound` only ends a hang, should the event never come.
+bool wait_for_child_event(pid_t pid, int event, std::chrono::milliseconds bound = std::chrono::seconds(60));
+
 }  // namespace tarven::test
