@@ -138,6 +138,12 @@ TEST(NoDisplay, AnswersTheCommandLineAndSaysWhyThereIsNoWindow) {
     EXPECT_EQ(bogus.exitCode, 1);
     EXPECT_EQ(bogus.err, "pelmont: Unknown option 'bogus'.\n");
 
+    const ProgramRun page = home.run(kProgram, {"--page", "bogus"});
+    EXPECT_FALSE(page.crashed);
+    EXPECT_EQ(page.exitCode, 1);
+    EXPECT_EQ(page.err, "pelmont: Unknown page 'bogus'; --page takes discover, product, arcade, library, updates, "
+                        "tools, optimize, album, brands, agent, studio or settings.\n");
+
     const QString sentence = "pelmont: no display is available for the window; to draw its first frame without "
                              "one, run it with --smoke FILE.png and QT_QPA_PLATFORM=offscreen (the offscreen "
                              "platform).\n";
