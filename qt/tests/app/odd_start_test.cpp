@@ -103,6 +103,13 @@ TEST_P(OddSettingsFiles, StartReachesItsFirstFrameAndKeepsWhatItCouldNotRead) {
 
     EXPECT_EQ(fingerprint(config + ".unreadable-1"), before) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(config + ".unreadable-1")) << "the log names the kept file";
+    // The start reads each file more than once; the log tells each thing once.
+    QStringList told;
+    for (const QString& line : run.err.split(u'\n')) {
+        if (!line.contains(config) && !line.contains(data + "/settings.json")) continue;
+        EXPECT_FALSE(told.contains(line)) << "logged again: " << line.toStdString();
+        told.append(line);
+    }
     const QJsonObject saved = pythonReading(config);
     ASSERT_FALSE(saved.isEmpty()) << "the saved file is valid JSON";
     EXPECT_EQ(saved.value("pack_path").toString(), home.path(".minecraft"));
