@@ -1,6 +1,8 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include <QCommandLineOption>
 #include <QFileInfo>
@@ -15,18 +17,35 @@ struct OptionText {
     const char* help;
 };
 
-// The order here is the order --help shows.
+// The order here is the order --help shows; the page option's text is made
+// from the page keys below.
 constexpr OptionText kOptions[] = {
     {"data-dir", "dir", "Folder for settings and work files (default: ~/.tarven)."},
     {"manifest-file", "file", "Read the brand list from this file (development)."},
     {"appearance", "choice", "Palette: system, dark or light."},
     {"language", "code", "Language code, one the core ships (for example en, ja, ar)."},
-    {"page", "page",
-     "Open this page first: discover, product, arcade, library, updates, tools, optimize, album, brands, agent, "
-     "studio or settings."},
+    {"page", "page", nullptr},
     {"window", "size", "Window size for the smoke frame, WIDTHxHEIGHT (development)."},
     {"smoke", "png", "Render the first frame to this PNG and quit."},
 };
+
+// What --page takes, in the order --help lists it; "product" opens Discover.
+constexpr const char* kPageKeys[] = {"discover", "product", "arcade", "library", "updates", "tools",
+                                     "optimize", "album",   "brands", "agent",   "studio",  "settings"};
+
+// "discover, product, … studio or settings".
+QString pageKeyList() {
+    QStringList keys;
+    for (const char* key : kPageKeys) keys.append(QString::fromLatin1(key));
+    const QString last = keys.takeLast();
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+bool isPageKey(const QString& page) {
+    const QString key = page.toLower();
+    return std::any_of(std::begin(kPageKeys), std::end(kPageKeys),
+                       [&key](const char* known) { return key == QLatin1String(known); });
+}
 
 }  // namespace
 
@@ -34,8 +53,10 @@ void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral("Pelmont store for Windows and Linux"));
     parser.addHelpOption();
     for (const OptionText& option : kOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString::fromLatin1(option.help),
-                                            QString::fromLatin1(option.valueName)));
+        const QString help = option.help ? QString::fromLatin1(option.help)
+                                         : QStringLiteral("Open this page first: %1.").arg(pageKeyList());
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.name), help, QString::fromLatin1(option.valueName)));
     }
 }
 
@@ -50,6 +71,14 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
         return 1;
     }
     parser.process(arguments);  // answers --help and --help-all
+    // A mistyped page is a mistake like a mistyped option, not a wish for
+    // the first page.
+    const QString page = parser.value(QStringLiteral("page"));
+    if (!page.isEmpty() && !isPageKey(page)) {
+        std::fprintf(stderr, "%s: Unknown page '%s'; --page takes %s.\n", qPrintable(programName(arguments)),
+                     qPrintable(page), qPrintable(pageKeyList()));
+        return 1;
+    }
     return std::nullopt;
 }
 

@@ -30,8 +30,9 @@ QString programName(const QStringList& arguments);
 
 // Parses `arguments` with the described parser. An unknown option or a
 // missing value prints "<program>: <Qt's sentence>" and gives 1; --help and
-// --help-all print the help and end the program with 0, as Qt does. Gives
-// nothing when the program goes on.
+// --help-all print the help and end the program with 0, as Qt does. A page
+// that is none of the twelve keys (in any case) prints one sentence naming
+// them and gives 1. Gives nothing when the program goes on.
 std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
 
 // The values of a processed parser.

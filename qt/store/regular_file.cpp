@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 
 #include "host/bounded_file.hpp"
 #include "store/settings_log.hpp"
@@ -18,6 +20,35 @@ RegularFileRead::Status statusOf(host::BoundedRead read) {
         case host::BoundedRead::not_opened: break;
     }
     return RegularFileRead::Status::NotOpened;
+}
+
+// The start-up and the store read the same settings file several times in
+// one start; what is wrong with it is told once, and again only when it
+// changes or after the file was read in between. Both threads read.
+class SettingsWarnings {
+public:
+    void tell(const QString& path, const QString& sentence) {
+        {
+            const QMutexLocker lock(&mutex_);
+            QString& told = told_[path];
+            if (told == sentence) return;
+            told = sentence;
+        }
+        qCWarning(settingsLog).noquote() << sentence;
+    }
+    void forget(const QString& path) {
+        const QMutexLocker lock(&mutex_);
+        told_.remove(path);
+    }
+
+private:
+    QMutex mutex_;
+    QHash<QString, QString> told_;
+};
+
+SettingsWarnings& settingsWarnings() {
+    static SettingsWarnings warnings;
+    return warnings;
 }
 
 }  // namespace
@@ -39,10 +70,14 @@ RegularFileRead readSettingsFile(const QString& path, std::int64_t maxBytes) {
     RegularFileRead read = readRegularFile(path, maxBytes);
     struct stat info {};
     if (read.status == RegularFileRead::Status::TooLarge) {
-        qCWarning(settingsLog).nospace() << path << " is larger than " << maxBytes << " bytes and was not read.";
+        settingsWarnings().tell(
+            path, QStringLiteral("\"%1\" is larger than %2 bytes and was not read.").arg(path).arg(maxBytes));
     } else if (read.status == RegularFileRead::Status::NotOpened &&
                ::lstat(QFile::encodeName(path).constData(), &info) == 0) {
-        qCWarning(settingsLog).nospace() << path << " is not a regular file that can be read and was not read.";
+        settingsWarnings().tell(
+            path, QStringLiteral("\"%1\" is not a regular file that can be read and was not read.").arg(path));
+    } else {
+        settingsWarnings().forget(path);
     }
     return read;
 }

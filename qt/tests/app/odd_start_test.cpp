@@ -103,6 +103,13 @@ TEST_P(OddSettingsFiles, StartReachesItsFirstFrameAndKeepsWhatItCouldNotRead) {
 
     EXPECT_EQ(fingerprint(config + ".unreadable-1"), before) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(config + ".unreadable-1")) << "the log names the kept file";
+    // The start reads each file more than once; the log tells each thing once.
+    QStringList told;
+    for (const QString& line : run.err.split(u'\n')) {
+        if (!line.contains(config) && !line.contains(data + "/settings.json")) continue;
+        EXPECT_FALSE(told.contains(line)) << "logged again: " << line.toStdString();
+        told.append(line);
+    }
     const QJsonObject saved = pythonReading(config);
     ASSERT_FALSE(saved.isEmpty()) << "the saved file is valid JSON";
     EXPECT_EQ(saved.value("pack_path").toString(), home.path(".minecraft"));
@@ -137,6 +144,12 @@ TEST(NoDisplay, AnswersTheCommandLineAndSaysWhyThereIsNoWindow) {
     EXPECT_FALSE(bogus.crashed);
     EXPECT_EQ(bogus.exitCode, 1);
     EXPECT_EQ(bogus.err, "pelmont: Unknown option 'bogus'.\n");
+
+    const ProgramRun page = home.run(kProgram, {"--page", "bogus"});
+    EXPECT_FALSE(page.crashed);
+    EXPECT_EQ(page.exitCode, 1);
+    EXPECT_EQ(page.err, "pelmont: Unknown page 'bogus'; --page takes discover, product, arcade, library, updates, "
+                        "tools, optimize, album, brands, agent, studio or settings.\n");
 
     const QString sentence = "pelmont: no display is available for the window; to draw its first frame without "
                              "one, run it with --smoke FILE.png and QT_QPA_PLATFORM=offscreen (the offscreen "

@@ -45,6 +45,28 @@ TEST(Program, HelpListsTheSevenOptionsInOrderAndNoVersion) {
     EXPECT_EQ(home.run(kProgram, {"--no-such-option"}).exitCode, 1);
 }
 
+// A mistyped page ends the start before anything is made, as a mistyped
+// option does; any case of a key is a key.
+TEST(Program, AnUnknownPageEndsWithOneAndNamesTheTwelveKeys) {
+    const QString keys = "discover, product, arcade, library, updates, tools, optimize, album, brands, agent, "
+                         "studio or settings";
+    for (const char* page : {"bogus", "Discover2", " studio"}) {
+        ProgramHome home;
+        const ProgramRun run = home.run(kProgram, {"--page", page, "--smoke", home.path("x.png")});
+        EXPECT_FALSE(run.crashed) << page;
+        EXPECT_EQ(run.exitCode, 1) << page;
+        // Qt's own start-up may speak first; the program says one sentence.
+        const QString sentence = QStringLiteral("pelmont: Unknown page '%1'; --page takes %2.\n").arg(page, keys);
+        EXPECT_TRUE(run.err.endsWith(sentence)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count("pelmont:"), 1) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(home.path("x.png"))) << page;
+        EXPECT_FALSE(QFileInfo::exists(home.path(".tarven"))) << "no data folder is made for " << page;
+    }
+    ProgramHome home;
+    const ProgramRun known = home.run(kProgram, {"--page", "Studio", "--smoke", home.path("x.png")});
+    EXPECT_EQ(known.exitCode, 0) << known.err.toStdString();
+}
+
 TEST(Program, MigratesTheOlderFolderWhenNoDataFolderIsNamed) {
     ProgramHome home;
     const QString legacy = home.path(".local/share/Tarven/Tarven NEXT");
@@ -147,13 +169,13 @@ TEST(Probe, OptionBeatsEnvironmentBeatsSettingsFile) {
          "de",
          ""},
         {"the data folder's files last",
-         {"--page", "nonsense"},
+         {"--page", "DISCOVER"},
          {},
          R"({"appearance":"light"})",
          R"({"language":"fr"})",
          "light",
          "fr",
-         "nonsense"},
+         "discover"},
         {"nothing anywhere", {}, {}, {}, {}, "", "", ""},
     };
     for (const ChoiceCase& choice : cases) {

@@ -15,15 +15,15 @@ namespace tarven::qt::test {
 
 class StandInAlbum : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString state MEMBER state NOTIFY stateChanged)
+    Q_PROPERTY(QString state READ getState NOTIFY stateChanged)
     Q_PROPERTY(QObject* cards READ cards CONSTANT)
-    Q_PROPERTY(QVariantList chips MEMBER chips NOTIFY chipsChanged)
-    Q_PROPERTY(int activeCategory MEMBER activeCategory NOTIFY filterChanged)
-    Q_PROPERTY(QString query MEMBER query NOTIFY filterChanged)
-    Q_PROPERTY(int count MEMBER count NOTIFY filterChanged)
-    Q_PROPERTY(bool hasRecipes MEMBER hasRecipes NOTIFY stateChanged)
-    Q_PROPERTY(int selectedCard MEMBER selectedCard NOTIFY selectionChanged)
-    Q_PROPERTY(QVariantMap selected MEMBER selected NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantList chips READ getChips NOTIFY chipsChanged)
+    Q_PROPERTY(int activeCategory READ getActiveCategory NOTIFY filterChanged)
+    Q_PROPERTY(QString query READ getQuery NOTIFY filterChanged)
+    Q_PROPERTY(int count READ getCount NOTIFY filterChanged)
+    Q_PROPERTY(bool hasRecipes READ getHasRecipes NOTIFY stateChanged)
+    Q_PROPERTY(int selectedCard READ getSelectedCard NOTIFY selectionChanged)
+    Q_PROPERTY(QVariantMap selected READ getSelected NOTIFY selectionChanged)
 
 public:
     using QObject::QObject;
@@ -39,6 +39,8 @@ public:
     // One line per call: "start", "setQuery ab", "setCategory -1", "select 3".
     QStringList calls;
 
+    // The state a test sets (then announce()); the window reads it through
+    // the getters, read-only as on the real bridge.
     QString state = QStringLiteral("idle");
     QVariantList chips;
     int activeCategory = -1;
@@ -47,6 +49,15 @@ public:
     bool hasRecipes = false;
     int selectedCard = -1;
     QVariantMap selected;
+
+    QString getState() const { return state; }
+    QVariantList getChips() const { return chips; }
+    int getActiveCategory() const { return activeCategory; }
+    QString getQuery() const { return query; }
+    int getCount() const { return count; }
+    bool getHasRecipes() const { return hasRecipes; }
+    int getSelectedCard() const { return selectedCard; }
+    QVariantMap getSelected() const { return selected; }
 
     Q_INVOKABLE void start() { calls << QStringLiteral("start"); }
     Q_INVOKABLE void cancel() { calls << QStringLiteral("cancel"); }

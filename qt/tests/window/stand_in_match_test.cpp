@@ -4,12 +4,12 @@
 // from the meta-objects alone.
 //
 // A bridge's stand-in matches when its properties (name, type, notify
-// signal, constant) and its public methods (signals, slots and invokables, by
-// signature and return type) are exactly those of the real bridge. Whether a
-// property is writable is left out: the stand-ins declare theirs as MEMBER so
-// that tests can set them, which makes them writable. The worker relay matches when it emits exactly the worker's
-// signals in the worker's order: it receives them, so the worker's slots are
-// none of its business.
+// signal, constant, writable) and its public methods (signals, slots and
+// invokables, by signature and return type) are exactly those of the real
+// bridge: a document that writes a property the real bridge only reads must
+// fail against the stand-in too. The worker relay matches when it emits
+// exactly the worker's signals in the worker's order: it receives them, so
+// the worker's slots are none of its business.
 #include <gtest/gtest.h>
 
 #include <QMetaMethod>
@@ -53,6 +53,7 @@ std::vector<std::string> surfaceOf(const QMetaObject& meta, Surface surface) {
             std::string line = std::string("property ") + property.typeName() + " " + property.name();
             if (property.hasNotifySignal()) line += " notify " + property.notifySignal().name().toStdString();
             if (property.isConstant()) line += " constant";
+            if (property.isWritable()) line += " writable";
             lines.push_back(line);
         }
     }

@@ -12,19 +12,19 @@ namespace tarven::qt::test {
 
 class StandInOptimize : public QObject {
     Q_OBJECT
-    Q_PROPERTY(qlonglong available MEMBER available NOTIFY memoryChanged)
-    Q_PROPERTY(qlonglong freed MEMBER freed NOTIFY memoryChanged)
-    Q_PROPERTY(QVariantList rows MEMBER rows NOTIFY processesChanged)
-    Q_PROPERTY(QVariantList apps MEMBER apps NOTIFY processesChanged)
-    Q_PROPERTY(qlonglong workPid MEMBER workPid NOTIFY processesChanged)
-    Q_PROPERTY(QString workName MEMBER workName NOTIFY processesChanged)
-    Q_PROPERTY(bool focusing MEMBER focusing NOTIFY processesChanged)
-    Q_PROPERTY(qlonglong scratchBytes MEMBER scratchBytes NOTIFY scratchChanged)
-    Q_PROPERTY(qlonglong oldBytes MEMBER oldBytes NOTIFY scratchChanged)
-    Q_PROPERTY(qlonglong oldFiles MEMBER oldFiles NOTIFY scratchChanged)
-    Q_PROPERTY(bool busy MEMBER busy NOTIFY busyChanged)
-    Q_PROPERTY(QString outcome MEMBER outcome NOTIFY outcomeChanged)
-    Q_PROPERTY(int movedCount MEMBER movedCount NOTIFY outcomeChanged)
+    Q_PROPERTY(qlonglong available READ getAvailable NOTIFY memoryChanged)
+    Q_PROPERTY(qlonglong freed READ getFreed NOTIFY memoryChanged)
+    Q_PROPERTY(QVariantList rows READ getRows NOTIFY processesChanged)
+    Q_PROPERTY(QVariantList apps READ getApps NOTIFY processesChanged)
+    Q_PROPERTY(qlonglong workPid READ getWorkPid NOTIFY processesChanged)
+    Q_PROPERTY(QString workName READ getWorkName NOTIFY processesChanged)
+    Q_PROPERTY(bool focusing READ getFocusing NOTIFY processesChanged)
+    Q_PROPERTY(qlonglong scratchBytes READ getScratchBytes NOTIFY scratchChanged)
+    Q_PROPERTY(qlonglong oldBytes READ getOldBytes NOTIFY scratchChanged)
+    Q_PROPERTY(qlonglong oldFiles READ getOldFiles NOTIFY scratchChanged)
+    Q_PROPERTY(bool busy READ getBusy NOTIFY busyChanged)
+    Q_PROPERTY(QString outcome READ getOutcome NOTIFY outcomeChanged)
+    Q_PROPERTY(int movedCount READ getMovedCount NOTIFY outcomeChanged)
 
 public:
     using QObject::QObject;
@@ -35,6 +35,8 @@ public:
     // One line per call: "readMemory", "pause a,b", "resume 1,2", "chooseWork 7".
     QStringList calls;
 
+    // The state a test sets (then announce()); the window reads it through
+    // the getters, read-only as on the real bridge.
     qlonglong available = -1;
     qlonglong freed = -1;
     QVariantList rows;
@@ -48,6 +50,20 @@ public:
     bool busy = false;
     QString outcome;
     int movedCount = 0;
+
+    qlonglong getAvailable() const { return available; }
+    qlonglong getFreed() const { return freed; }
+    QVariantList getRows() const { return rows; }
+    QVariantList getApps() const { return apps; }
+    qlonglong getWorkPid() const { return workPid; }
+    QString getWorkName() const { return workName; }
+    bool getFocusing() const { return focusing; }
+    qlonglong getScratchBytes() const { return scratchBytes; }
+    qlonglong getOldBytes() const { return oldBytes; }
+    qlonglong getOldFiles() const { return oldFiles; }
+    bool getBusy() const { return busy; }
+    QString getOutcome() const { return outcome; }
+    int getMovedCount() const { return movedCount; }
 
     Q_INVOKABLE void readMemory() { calls << QStringLiteral("readMemory"); }
     Q_INVOKABLE void readProcesses() { calls << QStringLiteral("readProcesses"); }

@@ -20,7 +20,7 @@ bool enabled(PageStage& stage, const char* name) { return stage.part(name)->isEn
 
 struct StateCase {
     bool connected;
-    const char* state;
+    QVariant state;  // invalid: no such member
     const char* hero;
     bool start, stop, restart;
 };
@@ -35,20 +35,29 @@ const StateCase stateCases[] = {
     {true, "EXTERNAL", "Running outside Pelmont Agent", false, false, false},
     {true, "UNKNOWN", "Unknown", false, false, false},
     {false, "RUNNING", "Agent not running", false, false, false},
+    // A state given as null reads as no state at all.
+    {true, null, "Unknown", false, false, false},
+    {true, QVariant(), "Unknown", false, false, false},
 };
 
 TEST(StudioPage, StateChoosesTheHeroAndTheButtons) {
     PageStage stage("studio");
     ASSERT_TRUE(stage.ready());
     for (const StateCase& c : stateCases) {
-        stage.store().setAgent(c.connected, {{"server_state", c.state}}, {}, {}, "");
+        QVariantMap status;
+        if (c.state.isValid()) status.insert("server_state", c.state);
+        stage.store().setAgent(c.connected, status, {}, {}, "");
         stage.settle();
-        EXPECT_EQ(stage.text("hero"), c.hero) << c.state;
-        EXPECT_EQ(shown(stage, "startButton"), c.start) << c.state;
-        EXPECT_EQ(shown(stage, "stopButton"), c.stop) << c.state;
-        EXPECT_EQ(shown(stage, "restartButton"), c.restart) << c.state;
+        const std::string label =
+            !c.state.isValid() ? "missing" : c.state.isNull() ? "null" : c.state.toString().toStdString();
+        const QString word = c.connected && c.state.typeId() == QMetaType::QString ? c.state.toString().toLower() : "";
+        EXPECT_EQ(stage.page()->property("serverState").toString(), word) << label;
+        EXPECT_EQ(stage.text("hero"), c.hero) << label;
+        EXPECT_EQ(shown(stage, "startButton"), c.start) << label;
+        EXPECT_EQ(shown(stage, "stopButton"), c.stop) << label;
+        EXPECT_EQ(shown(stage, "restartButton"), c.restart) << label;
         EXPECT_TRUE(shown(stage, "backupButton"));
-        EXPECT_EQ(enabled(stage, "backupButton"), c.connected) << c.state;
+        EXPECT_EQ(enabled(stage, "backupButton"), c.connected) << label;
     }
     stage.store().setBusy(true, "Saving", false);
     stage.settle();
@@ -162,6 +171,11 @@ TEST(StudioPage, BackupWithoutATimeReadsAsAnEmptyDate) {
     PageStage stage("studio");
     ASSERT_TRUE(stage.ready());
     stage.store().setAgent(true, running(QVariantMap{{"id", "b-1"}, {"made_at", null}}), {}, {}, "");
+    stage.settle();
+    EXPECT_EQ(stage.text("lastBackupLine"), "Last backup ");
+    // Nor a time given as null: never the first second of 1970.
+    stage.store().setAgent(true, running(QVariantMap{{"id", "b-1"}, {"made_at", QVariantMap{{"epoch_seconds", null}}}}),
+                           {}, {}, "");
     stage.settle();
     EXPECT_EQ(stage.text("lastBackupLine"), "Last backup ");
     stage.store().setAgent(true, running(), {}, {}, "");

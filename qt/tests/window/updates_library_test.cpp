@@ -83,9 +83,14 @@ TEST(UpdatesPage, ListsUpdatableRowsWithTheSummaryOfExactlyTheOfferedRelease) {
     EXPECT_FALSE(stage.parts("summary", rows[1]).first()->isVisible());
     EXPECT_EQ(stage.text("summary", rows[1]), "");
 
-    stage.store().setReleases({{"merrin", QVariantList{release("1.3.0", "")}}});
-    stage.settle();
-    EXPECT_FALSE(stage.parts("summary", stage.parts("updateRow")[0]).first()->isVisible());
+    // An empty summary, and one the notes give as null, show nothing either.
+    for (const QVariant& summary : {QVariant(""), QVariant::fromValue(nullptr)}) {
+        stage.store().setReleases({{"merrin", QVariantList{QVariantMap{{"version", "1.3.0"}, {"summary", summary}}}}});
+        stage.settle();
+        QQuickItem* line = stage.parts("summary", stage.parts("updateRow")[0]).first();
+        EXPECT_FALSE(line->isVisible()) << summary.typeName();
+        EXPECT_EQ(stage.text("summary", stage.parts("updateRow")[0]), "") << summary.typeName();
+    }
 }
 
 TEST(UpdatesPage, ButtonsFollowTheTaskAndCallTheirSlots) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tarven.Store
+import "guards.js" as Guards
 
 // The store's line-up: today's stories, the search and the product grid. A
 // product opens in place, over the line-up, which keeps its search and scroll.
@@ -56,8 +57,8 @@ Item {
             objectName: "hero"
             readonly property var story: store.heroStory
             readonly property var release: story.release ? story.release : ({})
-            readonly property string version: release.version ? String(release.version) : ""
-            readonly property string summary: release.summary ? String(release.summary) : ""
+            readonly property string version: Guards.textOf(release.version)
+            readonly property string summary: Guards.textOf(release.summary)
 
             visible: story.name !== undefined
             Layout.fillWidth: true
@@ -87,7 +88,7 @@ Item {
                     visible: hero.version !== ""
                     Layout.fillWidth: true
                     text: qsTr("Version %1 · %2").arg(hero.version)
-                                                .arg(hero.release.dateLabel ? hero.release.dateLabel : "")
+                                                .arg(Guards.textOf(hero.release.dateLabel))
                     horizontalAlignment: Text.AlignLeft
                     color: Theme.textSecondary
                 }
@@ -102,7 +103,7 @@ Item {
                 TarvenButton {
                     objectName: "heroOpen"
                     text: qsTr("Open")
-                    onClicked: page.openApp(hero.story.appId ? String(hero.story.appId) : "")
+                    onClicked: page.openApp(Guards.textOf(hero.story.appId))
                 }
             }
         }
@@ -126,7 +127,7 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 110
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.name ? String(modelData.name) : ""
+                    Accessible.name: Guards.textOf(modelData.name)
 
                     ColumnLayout {
                         anchors.fill: parent
@@ -143,14 +144,14 @@ Item {
                         HeroText.Caption {
                             objectName: "releaseVersion"
                             Layout.fillWidth: true
-                            text: qsTr("Version %1 · %2").arg(card.release.version ? card.release.version : "")
-                                                        .arg(card.release.dateLabel ? card.release.dateLabel : "")
+                            text: qsTr("Version %1 · %2").arg(Guards.textOf(card.release.version))
+                                                        .arg(Guards.textOf(card.release.dateLabel))
                             elide: Text.ElideRight
                         }
                         HeroText.Caption {
                             objectName: "releaseSummary"
                             Layout.fillWidth: true
-                            text: card.release.summary ? card.release.summary : ""
+                            text: Guards.textOf(card.release.summary)
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
@@ -164,7 +165,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: page.openApp(card.modelData.appId ? String(card.modelData.appId) : "")
+                        onClicked: page.openApp(Guards.textOf(card.modelData.appId))
                     }
                 }
             }

@@ -16,8 +16,7 @@ Item {
     readonly property bool current: visible
     readonly property var status: store.agentStatus
     readonly property bool connected: store.agentConnected
-    readonly property string serverState: connected && status.server_state !== undefined
-                                          ? String(status.server_state).toLowerCase() : ""
+    readonly property string serverState: connected ? Guards.textOf(status.server_state).toLowerCase() : ""
     readonly property var lastBackup: Guards.present(status.last_backup) ? status.last_backup : null
     property bool confirmingRestore: false
     property string pendingRestoreId: ""
@@ -42,7 +41,8 @@ Item {
     }
 
     function backupWhen(backup) {
-        if (!Guards.present(backup) || !Guards.present(backup.made_at)) return ""
+        if (!Guards.present(backup) || !Guards.present(backup.made_at)
+                || !Guards.present(backup.made_at.epoch_seconds)) return ""
         return when(backup.made_at.epoch_seconds)
     }
 
@@ -101,7 +101,7 @@ Item {
             HeroText.Lead {
                 objectName: "playersLine"
                 visible: page.connected && Guards.present(page.status.players)
-                text: visible ? qsTr("%1 online").arg(String(page.status.players)) : ""
+                text: visible ? qsTr("%1 online").arg(Guards.textOf(page.status.players)) : ""
                 horizontalAlignment: Text.AlignLeft
             }
             Line {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarven.Store
+import "guards.js" as Guards
 
 // The products with a newer published version, each with the summary of
 // exactly the release its update installs.
@@ -110,8 +111,7 @@ Item {
                             text: {
                                 // Reading the revision asks again whenever the release notes are rebuilt.
                                 store.releaseRevision
-                                const summary = store.releaseFor(row.block, row.availableVersion).summary
-                                return summary === undefined ? "" : String(summary)
+                                return Guards.textOf(store.releaseFor(row.block, row.availableVersion).summary)
                             }
                             horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.Wrap
