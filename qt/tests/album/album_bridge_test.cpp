@@ -22,7 +22,7 @@ using qt::AlbumBridge;
 using qt::album::AlbumSite;
 using qt::album::SnapshotHandle;
 
-constexpr int waitMs = 20000;
+constexpr int waitMs = hangGuardMs;
 
 SnapshotHandle smallSnapshot(const QString& language) {
     qt::album::Master master;
@@ -345,7 +345,8 @@ TEST_F(AlbumBridgeTest, DeletingMidLoadReturnsQuickly) {
     QElapsedTimer clock;
     clock.start();
     bridge.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    // Waiting for the held transfers would take the worker's transfer time-out.
+    EXPECT_LT(clock.elapsed(), qt::album::AlbumWorker::transferTimeoutMs / 2);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(AlbumPicturesTest, FourAtOnceAndTheFifthAfterAnyAnswer) {
     server.hold();
     const QStringList names{"oak_log", "plank", "stick", "table", "gem"};
     for (const QString& name : names) worker->requestPicture(name);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 4; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 4; }, hangGuardMs));
     QTest::qWait(100);
     ASSERT_EQ(server.requests().size(), 4);
     EXPECT_FALSE(server.requests().contains(picturePath(QStringLiteral("gem"))));
@@ -70,7 +70,7 @@ TEST_F(AlbumPicturesTest, FourAtOnceAndTheFifthAfterAnyAnswer) {
     server.release(picturePath(QStringLiteral("stick")));
     ASSERT_TRUE(answers->waitForLines(1));
     EXPECT_EQ(answers->lines, QStringList({"ready stick"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 5; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 5; }, hangGuardMs));
     EXPECT_EQ(server.requests().last(), picturePath(QStringLiteral("gem")));
 
     server.releaseAll();
@@ -182,10 +182,10 @@ TEST_F(AlbumPicturesTest, CancelledDownloadsAreNeverAnsweredAndAskingAgainDownlo
     server.hold();
     worker->requestPicture(QStringLiteral("oak_log"));
     worker->requestPicture(QStringLiteral("plank"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 2; }, hangGuardMs));
     worker->cancel();
     server.releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, hangGuardMs));
     QTest::qWait(100);
     EXPECT_EQ(answers->lines, QStringList({"cancelled 0"}));
 
@@ -198,10 +198,10 @@ TEST_F(AlbumPicturesTest, CancelledDownloadsAreNeverAnsweredAndAskingAgainDownlo
 TEST_F(AlbumPicturesTest, DestroyingTheWorkerAnswersNothingAndStartsNoDownload) {
     server.hold();
     for (const char* name : {"oak_log", "plank", "stick", "table", "gem"}) worker->requestPicture(name);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 4; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 4; }, hangGuardMs));
     worker.reset();  // aborts the four; the fifth must not start in their place
     server.releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, hangGuardMs));
     QTest::qWait(50);
     EXPECT_TRUE(answers->lines.isEmpty());
     EXPECT_EQ(server.requests().size(), 4);

@@ -1,5 +1,9 @@
 #include "album_server.hpp"
 
+#include <algorithm>
+#include <chrono>
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -34,9 +38,14 @@ AlbumServer::AlbumServer() {
     if (!folder.isValid() || !makeSiteFiles(files())) return;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("python3"), {scriptPath("album_server.py"), folder.path()});
-    if (!process.waitForStarted(5000)) return;
+    // Ready is the server's own "ports" line, however long a busy machine
+    // takes to print it; the deadline only ends a server that hangs, and a
+    // server that dies ends the wait at once.
+    const QDeadlineTimer hangGuard(std::chrono::minutes(2));
+    if (!process.waitForStarted(static_cast<int>(hangGuard.remainingTime()))) return;
     while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(10000)) return;
+        if (process.state() != QProcess::Running || hangGuard.hasExpired()) return;
+        process.waitForReadyRead(static_cast<int>(std::max<qint64>(hangGuard.remainingTime(), 1)));
     }
     const QStringList fields = QString::fromLatin1(process.readLine()).split(u' ');
     if (fields.size() != 3 || fields[0] != u"ports") return;
@@ -46,7 +55,7 @@ AlbumServer::AlbumServer() {
 
 AlbumServer::~AlbumServer() {
     process.kill();
-    process.waitForFinished(5000);
+    process.waitForFinished(60000);
 }
 
 QString AlbumServer::https(const QString& path) const {

@@ -15,6 +15,10 @@
 
 namespace tarven::test {
 
+// How long a wait for an answer may take before the test calls it a hang:
+// minutes, so that a busy machine is never mistaken for a fault.
+constexpr int hangGuardMs = 120000;
+
 // Every answer of a worker in arrival order, as short lines ("snapshot 1",
 // "finished 1 true", "cancelled 1", "ready oak_log", "failed a-b"), with the
 // snapshots and picture URLs kept.
@@ -38,7 +42,7 @@ struct WorkerAnswers {
         QObject::connect(&worker, &AlbumWorker::pictureFailed, &worker,
                          [this](QString t) { lines << QStringLiteral("failed ") + t; });
     }
-    bool waitForLines(qsizetype count, int ms = 20000) {
+    bool waitForLines(qsizetype count, int ms = hangGuardMs) {
         return QTest::qWaitFor([&] { return lines.size() >= count; }, ms);
     }
 

@@ -145,7 +145,7 @@ TEST_F(AlbumWorkerTest, MasterCapIsExactAndAnOversizedTransferIsCutEarly) {
     worker->load(1, QStringLiteral("ja"));
     ASSERT_TRUE(answers.waitForLines(1));
     EXPECT_EQ(answers.lines, QStringList({"finished 1 false"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.events().filter(u"cut\t").isEmpty(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.events().filter(u"cut\t").isEmpty(); }, hangGuardMs))
         << server.events().join(u' ').toStdString();
     const QStringList cut = server.events().filter(u"cut\t").first().split(u'\t');
     EXPECT_EQ(cut.at(1), u"/huge/data/recipes.json");
@@ -222,11 +222,11 @@ TEST_F(AlbumWorkerTest, CancelSilencesTheLoadEvenWhenTheServerAnswersLater) {
     auto worker = makeWorker(server.https(QStringLiteral("/")));
     WorkerAnswers answers(*worker);
     worker->load(4, QStringLiteral("en"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, hangGuardMs));
     worker->cancel();
     EXPECT_EQ(answers.lines, QStringList({"cancelled 4"}));
     server.releaseAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openNow() == 0; }, hangGuardMs));
     QTest::qWait(50);
     EXPECT_EQ(answers.lines, QStringList({"cancelled 4"}));
     EXPECT_FALSE(QFileInfo::exists(cached(QStringLiteral("data/recipes.json"))));
@@ -234,13 +234,14 @@ TEST_F(AlbumWorkerTest, CancelSilencesTheLoadEvenWhenTheServerAnswersLater) {
 
 TEST_F(AlbumWorkerTest, ADrippingSiteIsCutOffByTheOverallLimit) {
     // Bytes keep moving, so the transfer time-out never fires; the whole of
-    // each file would take eight seconds.
-    auto worker = makeWorker(server.https(QStringLiteral("/drip/8000/")));
+    // each file would take a minute and then be answered as a success, so
+    // the answers themselves tell whether the limit cut the transfers.
+    auto worker = makeWorker(server.https(QStringLiteral("/drip/60000/")));
     worker->setDownloadTimeLimit(500);
     WorkerAnswers answers(*worker);
     worker->load(1, QStringLiteral("ja"));
     worker->requestPicture(QStringLiteral("oak_log"));
-    ASSERT_TRUE(answers.waitForLines(2, 6000)) << answers.lines.join(u'|').toStdString();
+    ASSERT_TRUE(answers.waitForLines(2)) << answers.lines.join(u'|').toStdString();
     QStringList lines = answers.lines;
     lines.sort();
     EXPECT_EQ(lines, QStringList({"failed oak_log", "finished 1 false"}));

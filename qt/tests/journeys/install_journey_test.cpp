@@ -44,7 +44,7 @@ TEST_F(InstallJourney, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricA
         const auto findDialog = [&program] {
             return program.window->findChild<QObject*>(QStringLiteral("consentDialog"));
         };
-        waitUntil([&findDialog] { return findDialog() != nullptr; }, 10000);
+        waitUntil([&findDialog] { return findDialog() != nullptr; });
         QObject* dialog = findDialog();
         ASSERT_NE(dialog, nullptr);
         const auto dialogOpen = [dialog] { return dialog->property("opened").toBool(); };
@@ -76,13 +76,13 @@ TEST_F(InstallJourney, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricA
         for (const TurnDown way : {TurnDown::cancelButton, TurnDown::escapeKey}) {
             SCOPED_TRACE(way == TurnDown::cancelButton ? "Cancel" : "Escape");
             click(program, action);
-            ASSERT_TRUE(waitUntil(dialogOpen, 5000));
+            ASSERT_TRUE(waitUntil(dialogOpen));
             EXPECT_EQ(dialog->property("block").toString(), "vobble") << "set before the dialog opened";
             if (way == TurnDown::cancelButton)
                 click(program, waitForItem(program, QStringLiteral("cancelConsent")));
             else
                 press(program, Qt::Key_Escape);
-            ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }, 5000));
+            ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
             EXPECT_FALSE(store.noticeAccepted());
             EXPECT_EQ(begun, QStringList());
         }
@@ -99,9 +99,9 @@ TEST_F(InstallJourney, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricA
         // Every text the task bar shows from now on, in order.
         QSignalSpy taskTexts(taskText, SIGNAL(textChanged(QString)));
         click(program, action);
-        ASSERT_TRUE(waitUntil(dialogOpen, 5000));
+        ASSERT_TRUE(waitUntil(dialogOpen));
         click(program, waitForItem(program, QStringLiteral("continueConsent")));
-        ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
         order << "closed";
         EXPECT_EQ(order, (QStringList{"accepted", "install", "closed"}));
         EXPECT_FALSE(store.noticeAccepted()) << "one acceptance, one install";
@@ -109,7 +109,7 @@ TEST_F(InstallJourney, NoticeTurnedDownTwiceThenAcceptedInstallsVobbleAndFabricA
         EXPECT_TRUE(taskText->isVisible());
 
         ASSERT_TRUE(waitForIdleStore(program));
-        EXPECT_TRUE(waitUntil([&] { return textOf(action) == "Open"; }, 10000)) << textOf(action).toStdString();
+        EXPECT_TRUE(waitUntil([&] { return textOf(action) == "Open"; })) << textOf(action).toStdString();
         EXPECT_TRUE(action->isEnabled()) << "a product is installed: the launcher may open";
         ASSERT_FALSE(taskTexts.isEmpty());
         EXPECT_EQ(taskTexts.first().value(0).toString(), "Installing vobble");

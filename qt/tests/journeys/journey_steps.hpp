@@ -27,14 +27,14 @@ QQuickWindow* windowOf(const StartedProgram& program);
 // The first item with this objectName in the whole window, or null.
 QQuickItem* item(const StartedProgram& program, const QString& objectName);
 // Waits up to `timeoutMs` for the item to exist and be visible; null if not.
-QQuickItem* waitForItem(const StartedProgram& program, const QString& objectName, int timeoutMs = 10000);
+QQuickItem* waitForItem(const StartedProgram& program, const QString& objectName, int timeoutMs = test::hangGuardMs);
 // A left click in the middle of `target`, through the window.
 void click(const StartedProgram& program, const QQuickItem* target);
 // A key pressed and released in the window.
 void press(const StartedProgram& program, Qt::Key key);
 
 // Waits until the store has read its product list and finished every task.
-bool waitForIdleStore(const StartedProgram& program, int timeoutMs = 30000);
+bool waitForIdleStore(const StartedProgram& program, int timeoutMs = test::hangGuardMs);
 
 // The first word of `sha256sum`'s output for the file; empty when it failed.
 QString sha256sum(const QString& path);

@@ -116,7 +116,7 @@ TEST_F(ModelsJourney, StartsThenAsksForAFolderAndKeepsTheOneChosen) {
 
 TEST_F(ModelsJourney, AFolderWithoutTheProductListShowsNothing) {
     EXPECT_EQ(runProgram("refused.json", [&](const StartedProgram& program) {
-        ASSERT_TRUE(waitUntil([&] { return !program.store.busy() && program.store.packRoot() != ""; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return !program.store.busy() && program.store.packRoot() != ""; }));
         QQuickItem* page = showPage(program, "brands");
         EXPECT_EQ(textOf(page, "hero"), "Nothing to show");
         EXPECT_EQ(textOf(page, "subtitle"), "The product list has not loaded.");
@@ -128,7 +128,7 @@ TEST_F(ModelsJourney, AFolderWithoutTheProductListShowsNothing) {
         // "Check for updates" reads the list again, which still fails.
         const BusyTexts reading(program.store);
         click(program, part(page, "refreshButton"));
-        ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); }));
         EXPECT_EQ(reading.seen(), QStringList{"Reading the product list"});
         EXPECT_EQ(textOf(page, "hero"), "Nothing to show");
         EXPECT_FALSE(program.store.statusLine().isEmpty()) << "the failure is told in the status line";
@@ -189,7 +189,7 @@ TEST_F(ModelsJourney, TheFractionShowsOnceBytesArriveAndCancelStopsTheInstall) {
         ASSERT_NE(brandRow(page, "merrin"), nullptr);
         click(program, part(brandRow(page, "merrin"), "installButton"));
         QQuickItem* line = part(page, "progressLine");
-        ASSERT_TRUE(waitUntil([&] { return program.store.progress() > 0; }, 20000)) << "no fraction arrived";
+        ASSERT_TRUE(waitUntil([&] { return program.store.progress() > 0; })) << "no fraction arrived";
         settle();
         EXPECT_FALSE(line->property("indeterminate").toBool());
         EXPECT_DOUBLE_EQ(line->property("value").toDouble(), program.store.progress());
@@ -197,7 +197,7 @@ TEST_F(ModelsJourney, TheFractionShowsOnceBytesArriveAndCancelStopsTheInstall) {
 
         ASSERT_TRUE(usable(page, "busyCancelButton"));
         click(program, part(page, "busyCancelButton"));
-        ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); }, 20000)) << "the install did not stop";
+        ASSERT_TRUE(waitUntil([&] { return !program.store.busy(); })) << "the install did not stop";
         settle();
         EXPECT_FALSE(part(page, "busyRow")->isVisible());
         EXPECT_EQ(QDir(mods()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())

@@ -24,7 +24,7 @@ TEST_F(ModelsJourney, UpdatesShowTheReleaseTheyInstallAndLibraryOpensTheLauncher
         });
 
         QQuickItem* updates = showPage(program, "updates");
-        ASSERT_TRUE(waitUntil([&] { return !textOf(updates, "summary").isEmpty(); }, 10000))
+        ASSERT_TRUE(waitUntil([&] { return !textOf(updates, "summary").isEmpty(); }))
             << "the release notes never arrived";
         EXPECT_EQ(textOf(updates, "hero"), "1 to update");
         const QList<QQuickItem*> rows = parts(updates, "updateRow");

@@ -1,5 +1,6 @@
 // The process members against real children started through /bin/sh.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,15 +191,20 @@ char process_state(pid_t pid) {
 }
 
 TEST(ProcessService, ReleaseLeavesARunningChildRunningAndReapsItLater) {
-    const Spawned s = spawn({"/bin/sleep", "0.3"}, true);
+    // It ends when the test ends it, not after a time a busy machine may
+    // already have spent before the first look.
+    const Spawned s = spawn({"/bin/sleep", "600"}, true);
     ASSERT_EQ(s.status, 0);
     const pid_t pid = s.child->pid;
     proc_release(nullptr, s.child);
     const char running = process_state(pid);
-    EXPECT_TRUE(running == 'S' || running == 'R') << "still running after release: " << running;
+    ASSERT_TRUE(running == 'S' || running == 'R') << "still running after release: " << running;
+    // Unreaped until it ends, so the pid is still this child's.
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
     // Once it has ended the reaper collects it: no zombie remains.
-    char state = 'S';
-    for (int i = 0; i < 200 && state != '-'; ++i) {
+    const auto hang_guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    char state = process_state(pid);
+    while (state != '-' && std::chrono::steady_clock::now() < hang_guard) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         state = process_state(pid);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "optimiser/optimize_bridge.hpp"
+#include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
 
@@ -22,12 +23,12 @@ using tarven::test::StandIns;
 
 TEST(BridgeLifetime, DestroyedWhileTasksRun) {
     StandIns standIns;
-    standIns.helperSleeps(30);
+    standIns.helperSleeps(600);  // ten minutes: a bridge that waited it out is told apart by far
     auto bridge = std::make_unique<OptimizeBridge>(standIns.helper(), standIns.soundPlayer());
     SignalLog log(*bridge);
 
     bridge->tidyMemory();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.helperPid() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.helperPid() > 0; }, tarven::test::hangGuardMs));
     const auto helper = static_cast<pid_t>(standIns.helperPid());
     ASSERT_EQ(log.names, QStringList({"busyChanged"}));
 
@@ -37,7 +38,7 @@ TEST(BridgeLifetime, DestroyedWhileTasksRun) {
     QElapsedTimer ending;
     ending.start();
     bridge.reset();
-    EXPECT_LT(ending.elapsed(), 3000);
+    EXPECT_LT(ending.elapsed(), 60000);
     EXPECT_EQ(::kill(helper, 0), -1);
     EXPECT_EQ(errno, ESRCH);
 

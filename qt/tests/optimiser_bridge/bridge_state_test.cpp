@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "optimiser/optimize_bridge.hpp"
+#include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "support/sandbox.hpp"
 
@@ -69,7 +70,7 @@ TEST(BridgeState, BusyOnlyOnChangeAndEveryOutcomeAnnounced) {
     bridge.readScratch();
     EXPECT_TRUE(bridge.busy());
     EXPECT_EQ(log.names, QStringList({"busyChanged"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("scratchChanged") == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("scratchChanged") == 2; }, tarven::test::hangGuardMs));
     EXPECT_FALSE(bridge.busy());
     EXPECT_EQ(log.names, QStringList({"busyChanged", "busyChanged", "scratchChanged", "scratchChanged"}));
 
@@ -77,7 +78,7 @@ TEST(BridgeState, BusyOnlyOnChangeAndEveryOutcomeAnnounced) {
     log.names.clear();
     bridge.pause({QStringLiteral("nope")});
     bridge.pause({QStringLiteral("nope")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("processesChanged") == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("processesChanged") == 2; }, tarven::test::hangGuardMs));
     EXPECT_EQ(log.count("outcomeChanged"), 2);
     EXPECT_EQ(bridge.outcome(), QStringLiteral("failed"));
     EXPECT_EQ(bridge.movedCount(), 0);

@@ -15,6 +15,7 @@
 #include "optimiser/optimize_bridge.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"
+#include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
 #include "support/sandbox.hpp"
@@ -53,7 +54,7 @@ qlonglong appPid(const OptimizeBridge& bridge, const QString& app) {
 void actAndWaitForReport(SignalLog& log, const std::function<void()>& action) {
     const int before = log.count("processesChanged");
     action();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("processesChanged") > before; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("processesChanged") > before; }, tarven::test::hangGuardMs));
 }
 
 TEST(SandboxActions, PauseResumeAndFocusByRows) {
@@ -76,7 +77,7 @@ TEST(SandboxActions, PauseResumeAndFocusByRows) {
     EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'T' && process_state(kids.worker_a2) == 'T'; }));
     EXPECT_EQ(process_state(kids.worker_b), 'S');
     EXPECT_TRUE(rowOf(bridge, "worker-a").value("paused").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIns.soundPlays().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIns.soundPlays().isEmpty(); }, tarven::test::hangGuardMs));
 
     // A row with one paused pid, and the unpaused one last: only the paused
     // one is asked for, so the row's resume reads as done.

@@ -16,6 +16,7 @@
 
 #include "../album/qstring_printer.hpp"
 #include "optimiser/optimize_bridge.hpp"
+#include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
 #include "support/sandbox.hpp"
@@ -49,7 +50,7 @@ std::string trashProblems(const fs::path& trash, const std::vector<std::string>&
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral(TARVEN_PYTHON), arguments);
-    if (!python.waitForFinished(20000)) return "python did not finish";
+    if (!python.waitForFinished(tarven::test::hangGuardMs)) return "python did not finish";
     const QString output = QString::fromUtf8(python.readAll());
     return python.exitCode() == 0 ? std::string() : (output + QStringLiteral(" (exit %1)").arg(python.exitCode())).toStdString();
 }
@@ -58,14 +59,14 @@ std::string trashProblems(const fs::path& trash, const std::vector<std::string>&
 void readScratch(OptimizeBridge& bridge, SignalLog& log) {
     const int before = log.count("scratchChanged");
     bridge.readScratch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("scratchChanged") > before; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("scratchChanged") > before; }, tarven::test::hangGuardMs));
 }
 
 // Cleans up and waits for the scratch report that follows.
 void cleanUp(OptimizeBridge& bridge, SignalLog& log) {
     const int before = log.count("scratchChanged");
     bridge.cleanUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("scratchChanged") > before; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("scratchChanged") > before; }, tarven::test::hangGuardMs));
 }
 
 TEST(SandboxCleanUp, MovesOnlyWhatIsStillOldAndOurs) {
@@ -112,7 +113,7 @@ TEST(SandboxCleanUp, MovesOnlyWhatIsStillOldAndOurs) {
     EXPECT_EQ(bridge.movedCount(), 3);
     EXPECT_EQ(bridge.oldFiles(), 0);
     EXPECT_FALSE(bridge.busy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIns.soundPlays().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIns.soundPlays().isEmpty(); }, tarven::test::hangGuardMs));
     EXPECT_EQ(standIns.soundPlays(), QStringList({"-i complete"}));
 
     EXPECT_EQ(trashProblems(home / "data/Trash", moved), "");

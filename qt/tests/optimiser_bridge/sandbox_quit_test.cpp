@@ -28,6 +28,7 @@
 
 #include <tarven/tarven.h>
 
+#include "hang_guard.hpp"
 #include "optimiser/optimize_bridge.hpp"
 #include "proc_facts.hpp"
 #include "sandbox_children.hpp"
@@ -255,7 +256,7 @@ TEST(SandboxQuit, LosingTheDisplayResumesAndRestores) {
     // abstract namespace; it names its display on stdout once it is ready.
     QProcess server;
     server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-nolisten", "local"});
-    ASSERT_TRUE(server.waitForReadyRead(10000)) << server.readAllStandardError().toStdString();
+    ASSERT_TRUE(server.waitForReadyRead(tarven::test::hangGuardMs)) << server.readAllStandardError().toStdString();
     const QString display = QStringLiteral(":") + QString::fromLatin1(server.readAllStandardOutput().trimmed());
 
     QProcess program;
@@ -265,14 +266,14 @@ TEST(SandboxQuit, LosingTheDisplayResumesAndRestores) {
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TARVEN_QUIT_PROGRAM),
                   {QString::number(kids.worker_a1), QString::number(kids.worker_a2), QStringLiteral("display")});
-    ASSERT_TRUE(program.waitForReadyRead(10000)) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(program.waitForReadyRead(tarven::test::hangGuardMs)) << program.readAllStandardError().toStdString();
     ASSERT_EQ(program.readAllStandardOutput(), QByteArray("ready\n"));
     ASSERT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'T'; }));
     ASSERT_EQ(thread_classes(kids.worker_b), std::vector<int>{3});
 
     server.terminate();
-    ASSERT_TRUE(server.waitForFinished(10000));
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(server.waitForFinished(tarven::test::hangGuardMs));
+    ASSERT_TRUE(program.waitForFinished(tarven::test::hangGuardMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(thread_classes(kids.worker_b), std::vector<int>{0});
     EXPECT_TRUE(wait_until([&] { return process_state(kids.worker_a1) == 'S'; }));

@@ -229,7 +229,7 @@ TEST_F(WorkerAgent, TheReadJobAsksStatusEventsAndLogsQuietly) {
     worker->post([folder](qt::StoreWorker& w) { w.readAgent(folder); });
     const QStringList expectedNames{"agentFinished", "taskFinished", "agentFinished", "taskFinished",
                                     "agentFinished", "taskFinished", "agentReadsFinished"};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker->relay().names().size() >= expectedNames.size(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker->relay().names().size() >= expectedNames.size(); }, 120000));
     EXPECT_EQ(worker->relay().names(), expectedNames);
     const QList<Event> answers = worker->relay().named("agentFinished");
     ASSERT_EQ(answers.size(), 3);
@@ -256,7 +256,7 @@ TEST_F(WorkerAgent, TheCancelFlagStopsASlowCall) {
     worker->post([folder](qt::StoreWorker& w) {
         w.callAgent(folder, 10, "stop", QString(), 0, false, QString(), 0, false);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !side_.agent().requests().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !side_.agent().requests().empty(); }, 120000));
     worker->worker().cancelFlag.store(true);
     ASSERT_TRUE(worker->relay().waitForTasks(1, 10000)) << "the cancel was not noticed";
     const QList<Event> events = worker->relay().events();

@@ -99,7 +99,7 @@ TEST_F(BrandInstall, ACancelDuringTheDownloadLeavesTheModsFolderAlone) {
     const FolderSnapshot before = snapshot_of(mods());
     const QString root = minecraft();
     run->post([=](StoreWorker& w) { w.install("merrin", false, "", root, false); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !run->relay().named("operationProgress").isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run->relay().named("operationProgress").isEmpty(); }, 120000));
     run->worker().cancelFlag.store(true);
     ASSERT_TRUE(run->relay().waitForTasks(1, 10000));
     EXPECT_EQ(run->relay().named("commitReached").size(), 0);

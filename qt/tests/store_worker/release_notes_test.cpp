@@ -62,7 +62,7 @@ TEST_F(ReleaseNotes, AStopDuringAFeedDropsTheWholeLoad) {
     const std::size_t before = server().requests().size();
     const QString url = https("/files/good.json");
     run->post([=](StoreWorker& w) { w.loadChangelog(url, "en", {"merrin", "plumet", "zenth"}); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pathsSince(before).size() == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pathsSince(before).size() == 3; }, 120000));
     run->worker().stopReleaseNotes.store(true);
     ASSERT_TRUE(run->relay().waitForTasks(1, 4000)) << "the stop cuts the delayed feed short";
     EXPECT_EQ(run->relay().names(), QStringList{"taskFinished"});

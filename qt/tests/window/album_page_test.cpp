@@ -44,7 +44,7 @@ protected:
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(bridge->state(), "idle") << "nothing loads before the page is opened";
         stage->showPage("album");
-        ASSERT_TRUE(waitUntil([&] { return bridge->state() != "loading" && bridge->state() != "idle"; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return bridge->state() != "loading" && bridge->state() != "idle"; }));
         stage->settle();
     }
     QQuickItem* find(const QString& name) const { return findItem(page, name); }

@@ -158,8 +158,8 @@ TEST(ArcadeBeforeDiscover, ACardPressedBeforeDiscoverIsBuiltOpensItsProduct) {
         pressedWithoutDiscover = true;
         QMetaObject::invokeMethod(stage.page(1), "openApp", Q_ARG(QString, "plumet"));
     });
-    ASSERT_TRUE(waitUntil([&] { return pressedWithoutDiscover; }, 5000)) << "Discover was there before the press";
-    ASSERT_TRUE(waitUntil([&] { return stage.page(0) != nullptr; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return pressedWithoutDiscover; })) << "Discover was there before the press";
+    ASSERT_TRUE(waitUntil([&] { return stage.page(0) != nullptr; }));
     EXPECT_EQ(stack->property("currentIndex").toInt(), 0);
     EXPECT_EQ(stage.page(0)->property("productRow").toInt(), 1);
 }

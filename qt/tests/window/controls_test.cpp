@@ -237,7 +237,7 @@ TEST_F(Controls, ProgressLineSweepIsDrawnOnlyOnItsTrack) {
                             "ProgressLine { objectName: \"control\"; x: 50; y: 98; width: 300; indeterminate: true }");
     ASSERT_NE(line, nullptr);
     QQuickItem* sweep = findItem(line, "sweep");
-    ASSERT_TRUE(waitUntil([&] { return sweep->x() > 180; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return sweep->x() > 180; }));
     line->setWidth(150);
     const QColor accent = stage.token("accentFill").value<QColor>();
     const QImage image = holder->grabWindow();

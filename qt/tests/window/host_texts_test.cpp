@@ -96,7 +96,7 @@ TEST(HostTexts, TheBridgeShowsItsAndItsWorkersSentencesInItsLanguage) {
     // bridge's language, under its own context.
     bridge.install(QStringLiteral("plumet"));
     EXPECT_EQ(bridge.busyText(), QString("plumet wird installiert"));
-    ASSERT_TRUE(QTest::qWaitFor([&bridge] { return !bridge.busy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&bridge] { return !bridge.busy(); }, 120000));
     EXPECT_EQ(bridge.statusLine(), QString("Lade vor dem Installieren die Produktliste."));
     EXPECT_EQ(bridge.launchReason(), QString("Wähle zuerst deinen Minecraft-Ordner."));
 

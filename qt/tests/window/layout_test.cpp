@@ -117,7 +117,7 @@ protected:
     }
 
     void openAlbum(int row) {
-        waitUntil([this] { return album->state() != "loading" && album->state() != "idle"; }, 10000);
+        waitUntil([this] { return album->state() != "loading" && album->state() != "idle"; });
         if (row < 0)
             album->clearSelection();
         else
@@ -224,7 +224,7 @@ TEST(WindowLayoutFirstShow, PagesBuiltInTheBackgroundHoldWhenFirstShown) {
         for (QQuickItem* loader : stack->childItems())
             if (!loader->property("item").value<QQuickItem*>()) return false;
         return true;
-    }, 30000));
+    }));
     for (const QString& key : pageKeys()) {
         stage.showPage(key);
         QTest::qWait(50);

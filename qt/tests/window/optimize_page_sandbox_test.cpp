@@ -33,7 +33,7 @@ TEST(OptimizePageSandbox, PauseAndResumeARowFromThePage) {
     clickOn(window, findItem(page, "tab1"));
 
     QQuickItem* row = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (row = findItem(page, "row:worker-a")) != nullptr; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return (row = findItem(page, "row:worker-a")) != nullptr; }));
     stage->settle();
     clickOn(window, findItem(row, "pick"));
     clickOn(window, findItem(page, "pauseButton"));
@@ -41,17 +41,17 @@ TEST(OptimizePageSandbox, PauseAndResumeARowFromThePage) {
         return tarven::test::process_state(kids.worker_a1) == state &&
                tarven::test::process_state(kids.worker_a2) == state;
     };
-    ASSERT_TRUE(waitUntil([&] { return both('T'); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return both('T'); }));
     ASSERT_TRUE(waitUntil([&] {
         row = findItem(page, "row:worker-a");
         return row && textOf(findItem(row, "rowNote")) == "Paused";
-    }, 10000));
+    }));
     EXPECT_EQ(tarven::test::process_state(kids.worker_b), 'S');
     EXPECT_EQ(textOf(findItem(page, "outcomeLine")), "All done.");
     stage->settle();
 
     clickOn(window, findItem(row, "resumeButton"));
-    EXPECT_TRUE(waitUntil([&] { return both('S'); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return both('S'); }));
     stage.reset();  // the window goes before the bridge
 }
 

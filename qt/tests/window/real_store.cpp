@@ -28,7 +28,7 @@ RealStore::RealStore(const QString& releaseNotesFolder)
     qputenv("TARVEN_CHANGELOG_FIXTURE", releaseNotesFolder.toUtf8());
     bridge_ = std::make_unique<StoreBridge>(data_.path() + "/pelmont", sampleFolder + "/product-list.json", nullptr);
     bridge_->start();
-    started_ = waitUntil([this] { return bridge_->brandListLoaded() && !bridge_->busy(); }, 10000);
+    started_ = waitUntil([this] { return bridge_->brandListLoaded() && !bridge_->busy(); });
 }
 
 RealStore::~RealStore() {

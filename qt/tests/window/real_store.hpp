@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "store/store_bridge.hpp"
+#include "window_stage.hpp"  // hangGuardMs
 
 namespace tarven::qt::test {
 
@@ -26,7 +27,7 @@ public:
     // True once the product list is loaded and no task runs.
     bool started() const { return started_; }
     // Runs the event loop until no task runs; false after `timeoutMs`.
-    bool waitIdle(int timeoutMs = 10000) const;
+    bool waitIdle(int timeoutMs = hangGuardMs) const;
 
     // The folder of the sample's release notes.
     static QString sampleReleaseNotes();

@@ -3,8 +3,11 @@
 #include "window_stage.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
 
@@ -27,16 +30,61 @@ QList<QQuickItem*> labelsOf(QQuickItem* sidebar) {
     return labels;
 }
 
+namespace {
+
+// Animation time that moves only when the test steps it: a spring is then
+// seen frame by frame however busy the machine is, and no frame is skipped
+// because the test was slow to look.
+class SteppedAnimationClock : public QAnimationDriver {
+public:
+    SteppedAnimationClock() { install(); }
+    ~SteppedAnimationClock() override { uninstall(); }
+    SteppedAnimationClock(const SteppedAnimationClock&) = delete;
+    SteppedAnimationClock& operator=(const SteppedAnimationClock&) = delete;
+
+    void step(int ms) {
+        if (!isRunning()) return;
+        now_ += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return now_; }
+
+protected:
+    void start() override {
+        now_ = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 now_ = 0;
+};
+
+// One frame of a 60 Hz display.
+constexpr int frameMs = 16;
+
+}  // namespace
+
 SpringTrace followUntilSettled(const std::function<double()>& value, double target, int timeoutMs,
                                double tolerance) {
     SpringTrace trace;
     const double start = value();
     const double direction = target >= start ? 1.0 : -1.0;
     trace.peak = trace.trough = trace.last = start;
-    QDeadlineTimer deadline(timeoutMs);
+    SteppedAnimationClock clock;
+    // Only bounds a wait for an animation that never starts.
+    const QDeadlineTimer hangGuard(std::chrono::minutes(1));
     int restingSamples = 0;
-    while (!deadline.hasExpired()) {
-        QTest::qWait(4);
+    for (int elapsedMs = 0; elapsedMs < timeoutMs && !hangGuard.hasExpired();) {
+        if (clock.isRunning()) {
+            // What the last frame changed (a polish, a binding) is applied first.
+            QCoreApplication::processEvents();
+            clock.step(frameMs);
+            elapsedMs += frameMs;
+        } else {
+            // Nothing animates yet, or any more: what starts one (a timer, a
+            // polish) comes on the wall clock.
+            QTest::qWait(frameMs);
+        }
         const double now = value();
         if (now != trace.last) ++trace.frames;
         if ((now - trace.peak) * direction > 0) trace.peak = now;

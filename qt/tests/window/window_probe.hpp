@@ -31,8 +31,10 @@ struct SpringTrace {
     double last = 0;
 };
 
-// Samples `value` while the animations run until it rests at `target`.
-// `tolerance` is how near counts as resting.
+// Samples `value` frame by frame while the animations run until it rests at
+// `target`. The animations' clock moves one frame per sample, whatever the
+// wall clock does; `timeoutMs` is animation time. `tolerance` is how near
+// counts as resting.
 SpringTrace followUntilSettled(const std::function<double()>& value, double target, int timeoutMs = 4000,
                                double tolerance = 0.01);
 

@@ -76,7 +76,7 @@ QQuickWindow* WindowStage::load() {
         }
         return built;
     };
-    return waitUntil(allBuilt, 30000) && pagesBuilt() ? window_ : nullptr;
+    return waitUntil(allBuilt) && pagesBuilt() ? window_ : nullptr;
 }
 
 QList<QQuickItem*> WindowStage::partsAfterFirstFrame(QQuickItem* root) {

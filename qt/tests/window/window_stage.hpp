@@ -74,10 +74,14 @@ QQuickItem* pageOfStack(QQuickItem* pageStack, int index);
 // The item with this objectName in the visual tree under `root`, or null.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 
+// How long a test waits for an event before it calls the wait a hang:
+// minutes, so that a busy machine is never taken for a fault.
+inline constexpr int hangGuardMs = 120000;
+
 // Lets the event loop and the animations run until `done` holds or the
-// time is up; true when `done` held.
+// hang guard ends the wait; true when `done` held.
 template <typename Done>
-bool waitUntil(Done done, int timeoutMs = 3000);
+bool waitUntil(Done done, int timeoutMs = hangGuardMs);
 
 }  // namespace tarven::qt::test
 

@@ -28,9 +28,11 @@ std::vector<int> thread_classes(pid_t pid);
 // The processes whose parent is `pid`.
 std::vector<pid_t> children_of(pid_t pid);
 
-// Polls `done` every millisecond until it holds or `limit` passes.
+// Polls `done` every millisecond until it holds or `limit` passes. The
+// default only bounds a hang: minutes, so a busy machine is never taken for
+// a fault.
 bool wait_until(const std::function<bool()>& done,
-                std::chrono::milliseconds limit = std::chrono::milliseconds(3000));
+                std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 // Waits until the kernel reports that the child `pid` of this process stopped
 // (`event` WSTOPPED) or was continued after a stop (WCONTINUED), and takes
