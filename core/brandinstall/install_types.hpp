@@ -33,8 +33,6 @@ struct Placement {
     JarEntry jar;        // the manifest's entry it places
     std::string source;  // the staged jar in the work folder
     std::string target;  // its path in the mods folder
-
-    friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 // An installed dependency jar that the install keeps instead of replacing.

@@ -35,10 +35,11 @@ ssize_t read_some(int fd, void* into, std::size_t size) noexcept {
 }  // namespace
 
 BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max_bytes,
-                              const std::function<void(const char*, std::size_t)>& append) {
+                              const std::function<void(const char*, std::size_t)>& append, uid_t* owner) {
     struct stat info {};
     const UniqueFd file = open_regular_file(folder_fd, name, info);
     if (!file) return BoundedRead::not_opened;
+    if (owner != nullptr) *owner = info.st_uid;
     if (static_cast<std::uint64_t>(info.st_size) > max_bytes) return BoundedRead::too_large;
     char piece[65536];
     std::uint64_t total = 0;

@@ -27,9 +27,12 @@ enum class BoundedRead {
 // to its end, handing each piece to `append`, and never more than
 // `max_bytes` in all. The file is read to its end rather than to the size it
 // claims: /proc files claim 0 bytes, and a file may grow. After a result
-// other than `read` the pieces handed over are not the whole file.
+// other than `read` the pieces handed over are not the whole file. `owner`,
+// when given, receives the owner of the file that was opened, taken from its
+// descriptor, whenever one was.
 BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max_bytes,
-                              const std::function<void(const char* data, std::size_t size)>& append);
+                              const std::function<void(const char* data, std::size_t size)>& append,
+                              uid_t* owner = nullptr);
 
 // Reads the regular file `name` (relative to `folder_fd` as above) into
 // `buffer` of `capacity` bytes and nowhere else, so that a caller holding a

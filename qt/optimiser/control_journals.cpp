@@ -19,6 +19,7 @@
 #include <tarven/tarven.h>
 
 #include "fs/unique_fd.hpp"
+#include "host/bounded_file.hpp"
 #include "optimiser/optimiser_log.hpp"
 #include "store/private_files.hpp"
 
@@ -78,40 +79,27 @@ struct JournalRead {
     std::string text;
 };
 
-// The journal `name` in `folder`, opened without following a link and
-// without waiting, and read only when it is a regular file of the user, up
-// to the limit.
+// The journal `name` in `folder`, read through the bounded reader (no link,
+// no waiting, up to the limit) and believed only when the file it opened is
+// the user's.
 JournalRead readJournal(int folder, const std::string& name) {
     using Status = JournalRead::Status;
     JournalRead journal;
-    const UniqueFd file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat info {};
-    if (!file) {
-        journal.status = errno == ENOENT ? Status::Missing : Status::NotTheUsers;
-        return journal;
-    }
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+    uid_t owner = static_cast<uid_t>(-1);
+    const host::BoundedRead read = host::read_regular_file(
+        folder, name.c_str(), journal_limit,
+        [&journal](const char* data, std::size_t size) { journal.text.append(data, size); }, &owner);
+    if (read == host::BoundedRead::not_opened) {
+        // Gone since the listing (another run ended): nothing to say.
+        const bool gone = ::faccessat(folder, name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+        journal.status = gone ? Status::Missing : Status::NotTheUsers;
+    } else if (owner != ::getuid()) {
         journal.status = Status::NotTheUsers;
-        return journal;
+    } else {
+        journal.status = read == host::BoundedRead::read ? Status::Read : Status::TooLarge;
     }
-    char piece[4096];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), piece, sizeof piece);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            journal.status = Status::NotTheUsers;
-            return journal;
-        }
-        if (got == 0) {
-            journal.status = Status::Read;
-            return journal;
-        }
-        if (journal.text.size() + static_cast<std::size_t>(got) > journal_limit) {
-            journal.status = Status::TooLarge;
-            return journal;
-        }
-        journal.text.append(piece, static_cast<std::size_t>(got));
-    }
+    if (journal.status != Status::Read) journal.text.clear();
+    return journal;
 }
 
 // True when the journal's run is gone and what it listed was given back.

@@ -70,7 +70,7 @@ void StoreWorker::gatherReleaseNotes(const QString& manifestUrl, const QString& 
             };
             const BrandFeeds gathered = gatherBrandFeeds(
                 brandIds, brandList, fetchFeed, [this] { return stopReleaseNotes.load(); },
-                [this](const QString& name) { return tr("No release notes for %1.").arg(name); });
+                [](const QString& name) { return tr("No release notes for %1.").arg(name); });
             // A stop after a fetch keeps the owner's earlier notes whole.
             if (gathered.dropped) return;
             feeds = gathered.feeds;

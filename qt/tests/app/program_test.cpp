@@ -28,8 +28,9 @@ TEST(Program, HelpListsTheSevenOptionsInOrderAndNoVersion) {
         "--manifest-file <file>", "Read the brand list from this file (development).",
         "--appearance <choice>", "Palette: system, dark or light.",
         "--language <code>", "Language code, one the core ships (for example en, ja, ar).",
-        "--page <page>", "Open this page first: discover, product, arcade, library, updates, tools, optimize, album, brands, "
-        "agent, studio or settings.",
+        "--page <page>",
+        ("Open this page first: discover, product, arcade, library, updates, tools, optimize, album, brands, "
+         "agent, studio or settings."),
         "--window <size>", "Window size for the smoke frame, WIDTHxHEIGHT (development).",
         "--smoke <png>", "Render the first frame to this PNG and quit.",
     };

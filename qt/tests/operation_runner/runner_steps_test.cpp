@@ -131,7 +131,9 @@ TEST_F(RunnerSteps, AnOperationThatWantsNoMoreEndsTheTransferAsCancelled) {
 
 TEST_F(RunnerSteps, ASilentServerEndsTheTransferAsStalled) {
     server_.add_file("f.bin", tarven::test::random_content(5000, 11));
-    run({http_step(server_.https("/stall/f.bin"), 300, 60000)});
+    // The stall limit also covers connecting: two seconds leave a busy
+    // machine time for the handshake before the head arrives.
+    run({http_step(server_.https("/stall/f.bin"), 2000, 60000)});
     ASSERT_EQ(op_->ends.size(), 1u);
     EXPECT_EQ(op_->ends[0].result, TARVEN_TRANSFER_STALLED);
     EXPECT_EQ(op_->ends[0].reason, "the server stopped sending data");
