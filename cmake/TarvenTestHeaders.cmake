@@ -1,7 +1,7 @@
 # Precompiled headers for the test programs and their support libraries.
 #
 # Most of a test file's compile time under the sanitizers is GoogleTest, the
-# standard library and, in the host's tests, Qt. Each test target reuses one
+# standard library and, in the host's tests, Qt Core. Each test target reuses one
 # of four precompiled headers made once per build: with or without Qt, for
 # executables (-fPIE) or for static libraries (-fPIC), since clang takes a
 # precompiled header only where those flags match (and -pthread, which some
@@ -25,10 +25,11 @@ set(tarven_test_std_headers
   <algorithm> <chrono> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream> <functional> <map>
   <memory> <optional> <random> <sstream> <string> <string_view> <thread> <utility> <vector>
   <gtest/gtest.h>)
+# Qt Core's alone: a Gui header seen by a test that links only Core would
+# change it (qApp becomes a QGuiApplication).
 set(tarven_test_qt_headers
-  <QByteArray> <QCoreApplication> <QDir> <QFile> <QGuiApplication> <QJsonDocument> <QJsonObject> <QObject>
-  <QProcess> <QQuickItem> <QQuickWindow> <QSignalSpy> <QString> <QStringList> <QTemporaryDir> <QTest> <QUrl>
-  <QVariantMap>)
+  <QByteArray> <QCoreApplication> <QDir> <QFile> <QJsonDocument> <QJsonObject> <QObject> <QProcess>
+  <QSignalSpy> <QString> <QStringList> <QTemporaryDir> <QUrl> <QVariantMap>)
 
 # Whether `target` links Qt, directly or through the libraries it links.
 function(_tarven_links_qt target out)
@@ -94,9 +95,11 @@ function(_tarven_test_header_owner qt kind out)
     set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${owner} PRIVATE GTest::gtest)
     if(qt)
-      # Qt's test module defines the test's own folders: it is only read,
-      # so that every test may define them differently.
-      target_link_libraries(${owner} PRIVATE Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick)
+      # Only Qt Core's definitions: a header made with another module's
+      # QT_<MODULE>_LIB would hand it to tests that do not link that module
+      # (<QTest> differs by them, so it stays out). Qt's test module also
+      # defines the test's own folders, which differ from test to test.
+      target_link_libraries(${owner} PRIVATE Qt6::Core)
       target_include_directories(${owner} SYSTEM PRIVATE
         $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
     endif()
