@@ -9,7 +9,6 @@ Every run is offline: a data folder of its own, the sample product list and
 release notes, and a local album fixture. With --xvfb one page is drawn under
 xvfb-run instead; without xvfb-run that run is skipped (exit 77)."""
 import concurrent.futures
-import itertools
 import os
 import shutil
 import struct
@@ -67,18 +66,12 @@ def read_png(path):
 
 
 def unfilter(kind, line, previous, channels):
-    """Undoes one row's PNG filter in place, given the row above. Sub and Up,
-    which most rows of a flat picture use, run at C speed: Up as one addition
-    of the two rows taken as big numbers, with each byte's top bit added
-    apart so that no carry crosses into the next byte; Sub as running sums
-    per channel."""
+    """Undoes one row's PNG filter in place, given the row above."""
     if kind == 2:
-        low = int.from_bytes(LOW_BITS[:len(line)], "little")
-        a, b = int.from_bytes(line, "little"), int.from_bytes(previous, "little")
-        line[:] = (((a & low) + (b & low)) ^ ((a ^ b) & ~low & ((1 << 8 * len(line)) - 1))).to_bytes(len(line), "little")
+        line[:] = bytes((a + b) & 0xFF for a, b in zip(line, previous))
     elif kind == 1:
-        for channel in range(channels):
-            line[channel::channels] = bytes(map(BYTE.__and__, itertools.accumulate(line[channel::channels])))
+        for x in range(channels, len(line)):
+            line[x] = (line[x] + line[x - channels]) & 0xFF
     elif kind == 3:
         for x in range(len(line)):
             left = line[x - channels] if x >= channels else 0
@@ -90,11 +83,6 @@ def unfilter(kind, line, previous, channels):
             corner = previous[x - channels] if x >= channels else 0
             pa, pb, pc = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
             line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
-
-
-BYTE = 0xFF
-# 0x7F in every byte: the bits of a byte that may be added without a carry out.
-LOW_BITS = b"\x7f" * (4 * 4096)
 
 
 def spread(rows, left, right):
