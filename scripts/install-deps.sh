@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   python3 default-jdk-headless zip unzip util-linux openssl locales strace
   zlib1g-dev nlohmann-json3-dev
   libcurl4-openssl-dev libsecret-1-dev qt6-base-dev
