@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "album/album_worker.hpp"
-#include "album/site_files.hpp"
+#include "qt/album/album_worker.hpp"
+#include "qt/album/site_files.hpp"
 
 namespace tarven::qt::album {
 namespace {

@@ -1,12 +1,12 @@
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
 
-#include "host/peer_check.hpp"
-#include "host/url_policy.hpp"
+#include "qt/host/peer_check.hpp"
+#include "qt/host/url_policy.hpp"
 
 namespace tarven::host::detail {
 namespace {

@@ -16,7 +16,7 @@
 
 #include <tarven/tarven.h>
 
-#include "host/trusted_peers.hpp"
+#include "qt/host/trusted_peers.hpp"
 
 namespace tarven::host::detail {
 

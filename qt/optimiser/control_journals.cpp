@@ -1,13 +1,13 @@
-#include "optimiser/control_journals.hpp"
+#include "qt/optimiser/control_journals.hpp"
 
 #include <QDir>
 #include <QFile>
 
 #include <tarven/tarven.h>
 
-#include "optimiser/optimiser_log.hpp"
-#include "store/private_files.hpp"
-#include "store/regular_file.hpp"
+#include "qt/optimiser/optimiser_log.hpp"
+#include "qt/store/private_files.hpp"
+#include "qt/store/regular_file.hpp"
 
 namespace tarven::qt {
 

@@ -1,4 +1,4 @@
-#include "optimiser/freedesktop_trash.hpp"
+#include "qt/optimiser/freedesktop_trash.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "fs/unique_fd.hpp"
-#include "fs/write_all.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/write_all.hpp"
 
 namespace tarven::qt {
 
@@ -26,7 +26,7 @@ constexpr int max_name_attempts = 1000;
 // Deeper than any real folder tree; the walk up stops there.
 constexpr int max_levels_up = 4096;
 
-using tarven::UniqueFd;
+using tarven::host::UniqueFd;
 
 struct TrashFolder {
     UniqueFd files;
@@ -207,7 +207,7 @@ Attempt moveAs(int folder, const char* name, const struct stat& checked, const T
                            0600));
     if (!info) return errno == EEXIST ? Attempt::NameTaken : Attempt::Failed;
     const auto dropRecord = [&] { ::unlinkat(trash.info.get(), infoName.c_str(), 0); };
-    const bool written = write_all(info.get(), record);
+    const bool written = host::write_all(info.get(), record);
     info = UniqueFd();
     if (!written || !isEntry(folder, name, checked)) {
         dropRecord();

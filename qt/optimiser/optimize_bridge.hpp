@@ -19,7 +19,7 @@
 #include <memory>
 #include <utility>
 
-#include "optimiser/task_gate.hpp"
+#include "qt/optimiser/task_gate.hpp"
 
 namespace tarven::qt {
 

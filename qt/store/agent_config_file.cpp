@@ -1,12 +1,12 @@
-#include "store/agent_config_file.hpp"
+#include "qt/store/agent_config_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QFile>
 
-#include "fs/unique_fd.hpp"
-#include "host/bounded_file.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/bounded_file.hpp"
 
 namespace tarven::qt {
 
@@ -15,7 +15,7 @@ AgentConfigRead readAgentConfig(const QString& folder) {
     // stray copies of the token behind.
     AgentConfigRead config{host::detail::SecretBuffer(static_cast<std::size_t>(maxAgentConfigBytes) + 1), {}};
     std::size_t size = 0;
-    const UniqueFd opened(folder.isEmpty() ? -1
+    const host::UniqueFd opened(folder.isEmpty() ? -1
                                            : ::open(QFile::encodeName(folder).constData(),
                                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info {};

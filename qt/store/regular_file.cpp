@@ -1,12 +1,12 @@
-#include "store/regular_file.hpp"
+#include "qt/store/regular_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QFile>
 
-#include "host/bounded_file.hpp"
-#include "store/settings_log.hpp"
+#include "qt/host/bounded_file.hpp"
+#include "qt/store/settings_log.hpp"
 
 namespace tarven::qt {
 namespace {

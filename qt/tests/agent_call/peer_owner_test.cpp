@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "host/peer_check.hpp"
-#include "host/tcp_socket_table.hpp"
+#include "qt/host/peer_check.hpp"
+#include "qt/host/tcp_socket_table.hpp"
 
 namespace tarven::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <tarven/tarven.h>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 3 && !(argc == 4 && std::strcmp(argv[3], "display") == 0)) return 2;

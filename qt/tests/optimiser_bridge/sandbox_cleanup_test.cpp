@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
-#include "support/sandbox.hpp"
+#include "core/tests/support/sandbox.hpp"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/trash_move.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/trash_move.hpp"
 
 namespace {
 

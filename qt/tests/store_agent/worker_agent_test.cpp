@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "agent_fixture.hpp"
-#include "qt_printers.hpp"
-#include "worker_thread.hpp"
+#include "qt/tests/support/qt_printers.hpp"
+#include "qt/tests/support/worker_thread.hpp"
 
 namespace tarven::test {
 namespace {
