@@ -11,8 +11,8 @@
 #include <tarven/tarven.h>
 
 #include "fake_agent.hpp"
-#include "host/linux_host.hpp"
-#include "host/operation_runner.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/operation_runner.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "album/album_worker.hpp"
+#include "qt/album/album_worker.hpp"
 #include "album_server.hpp"
 
 namespace {

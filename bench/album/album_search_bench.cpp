@@ -6,9 +6,9 @@
 
 #include <QStringList>
 
-#include "album/search_fold.hpp"
-#include "album/site_files.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/search_fold.hpp"
+#include "qt/album/site_files.hpp"
+#include "qt/album/snapshot.hpp"
 #include "generated_master.hpp"
 
 namespace tarven::qt::album::bench {

@@ -10,9 +10,9 @@
 
 #include <QLoggingCategory>
 
-#include "album/site_bounds.hpp"
-#include "album/site_files.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/site_bounds.hpp"
+#include "qt/album/site_files.hpp"
+#include "qt/album/snapshot.hpp"
 #include "generated_master.hpp"
 
 namespace tarven::qt::album::bench {

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/settings_migration.hpp"
+#include "qt/app/settings_migration.hpp"
 
 namespace {
 

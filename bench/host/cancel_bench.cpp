@@ -11,8 +11,8 @@
 
 #include <tarven/tarven.h>
 
-#include "host/linux_host.hpp"
-#include "host/operation_runner.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/operation_runner.hpp"
 #include "test_server.hpp"
 
 namespace {

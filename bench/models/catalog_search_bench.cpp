@@ -11,8 +11,8 @@
 
 #include <tarven/tarven.h>
 
-#include "models/catalog_model.hpp"
-#include "models/retired_product.hpp"
+#include "qt/models/catalog_model.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include <tarven/tarven.h>
 
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 #include "manifest/brand_table.hpp"
 #include "mods/mods_scan.hpp"
 

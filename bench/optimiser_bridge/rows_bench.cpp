@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 namespace {
 

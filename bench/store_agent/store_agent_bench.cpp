@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "fake_agent.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 #include "test_server.hpp"
 
 namespace {

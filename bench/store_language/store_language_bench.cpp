@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 #include "store_bridge_probe.hpp"
 
 namespace {

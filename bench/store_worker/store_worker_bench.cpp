@@ -16,8 +16,8 @@
 
 #include <tarven/tarven.h>
 
-#include "core_host/tarven_host.hpp"
-#include "host/operation_runner.hpp"
+#include "qt/core_host/tarven_host.hpp"
+#include "qt/host/operation_runner.hpp"
 #include "test_server.hpp"
 #include "worker_thread.hpp"
 

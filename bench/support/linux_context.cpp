@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 
 namespace tarven::bench {
 

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "album/album_bridge.hpp"
-#include "album/album_site.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/album_site.hpp"
 #include "window_stage.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "album/album_bridge.hpp"
+#include "qt/album/album_bridge.hpp"
 
 #include <QDir>
 
-#include "album/site_files.hpp"
+#include "qt/album/site_files.hpp"
 
 namespace tarven::qt {
 

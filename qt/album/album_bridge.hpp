@@ -10,10 +10,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "album/album_model.hpp"
-#include "album/album_site.hpp"
-#include "album/album_worker.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/album_model.hpp"
+#include "qt/album/album_site.hpp"
+#include "qt/album/album_worker.hpp"
+#include "qt/album/snapshot.hpp"
 
 namespace tarven::qt {
 

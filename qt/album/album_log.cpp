@@ -1,4 +1,4 @@
-#include "album/album_log.hpp"
+#include "qt/album/album_log.hpp"
 
 namespace tarven::qt::album {
 

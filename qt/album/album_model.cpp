@@ -1,4 +1,4 @@
-#include "album/album_model.hpp"
+#include "qt/album/album_model.hpp"
 
 namespace tarven::qt {
 

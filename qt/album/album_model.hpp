@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "album/snapshot.hpp"
+#include "qt/album/snapshot.hpp"
 
 namespace tarven::qt {
 

@@ -3,8 +3,8 @@
 // answered with its own bytes as a data address, never with the path of the
 // cached copy: the window shows exactly what was read and checked here, and
 // nothing opens the cache file by its name a second time.
-#include "album/album_worker.hpp"
-#include "album/site_files.hpp"
+#include "qt/album/album_worker.hpp"
+#include "qt/album/site_files.hpp"
 
 namespace tarven::qt::album {
 namespace {

@@ -1,10 +1,10 @@
-#include "album/album_site.hpp"
+#include "qt/album/album_site.hpp"
 
 #include <QDir>
 
 #include <tarven/tarven.h>
 
-#include "core_host/core_results.hpp"
+#include "qt/core_host/core_results.hpp"
 
 namespace tarven::qt::album {
 

@@ -1,4 +1,4 @@
-#include "album/album_worker.hpp"
+#include "qt/album/album_worker.hpp"
 
 #include <memory>
 #include <mutex>
@@ -9,7 +9,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
-#include "album/site_files.hpp"
+#include "qt/album/site_files.hpp"
 
 namespace tarven::qt::album {
 namespace {

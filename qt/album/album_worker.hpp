@@ -17,10 +17,10 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "album/album_site.hpp"
-#include "album/disk_cache.hpp"
-#include "album/records.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/album_site.hpp"
+#include "qt/album/disk_cache.hpp"
+#include "qt/album/records.hpp"
+#include "qt/album/snapshot.hpp"
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -1,7 +1,7 @@
 // The search and chip filter over a snapshot's rows; runs per keystroke, so
 // it folds only the query and searches the keys folded at build time.
-#include "album/search_fold.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/search_fold.hpp"
+#include "qt/album/snapshot.hpp"
 
 namespace tarven::qt::album {
 

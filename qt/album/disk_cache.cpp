@@ -1,4 +1,4 @@
-#include "album/disk_cache.hpp"
+#include "qt/album/disk_cache.hpp"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include "store/regular_file.hpp"
+#include "qt/store/regular_file.hpp"
 
 namespace tarven::qt::album {
 namespace {

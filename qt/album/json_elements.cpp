@@ -5,7 +5,7 @@
 
 #include <QJsonValue>
 
-#include "album/site_files.hpp"
+#include "qt/album/site_files.hpp"
 
 namespace tarven::qt::album {
 

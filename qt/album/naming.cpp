@@ -1,5 +1,5 @@
 // Display names per language and the hidden-brand test.
-#include "album/naming.hpp"
+#include "qt/album/naming.hpp"
 
 namespace tarven::qt::album {
 namespace {

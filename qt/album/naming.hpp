@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "album/records.hpp"
+#include "qt/album/records.hpp"
 
 namespace tarven::qt::album {
 

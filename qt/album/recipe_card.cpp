@@ -1,8 +1,8 @@
 // The chosen recipe card as the window shows it: names, mode, how to obtain,
 // count and the 3x3 crafting grid, each with its picture address. Asks for
 // the pictures it lacks, the result first and then the cells in order.
-#include "album/album_bridge.hpp"
-#include "album/naming.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/naming.hpp"
 
 namespace tarven::qt {
 namespace {

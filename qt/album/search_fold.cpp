@@ -1,4 +1,4 @@
-#include "album/search_fold.hpp"
+#include "qt/album/search_fold.hpp"
 
 namespace tarven::qt::album {
 

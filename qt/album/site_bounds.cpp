@@ -1,4 +1,4 @@
-#include "album/site_bounds.hpp"
+#include "qt/album/site_bounds.hpp"
 
 namespace tarven::qt::album {
 namespace {

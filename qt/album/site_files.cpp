@@ -1,5 +1,5 @@
 // Readers of the master file and the language overlays, and the site paths.
-#include "album/site_files.hpp"
+#include "qt/album/site_files.hpp"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 
-#include "album/album_log.hpp"
-#include "album/site_bounds.hpp"
+#include "qt/album/album_log.hpp"
+#include "qt/album/site_bounds.hpp"
 
 namespace tarven::qt::album {
 namespace {

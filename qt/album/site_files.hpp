@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "album/records.hpp"
+#include "qt/album/records.hpp"
 
 namespace tarven::qt::album {
 

@@ -1,13 +1,13 @@
 // Building a snapshot: chips, hidden cards left out, rows in brand order.
-#include "album/snapshot.hpp"
+#include "qt/album/snapshot.hpp"
 
 #include <algorithm>
 #include <numeric>
 
-#include "album/album_log.hpp"
-#include "album/naming.hpp"
-#include "album/search_fold.hpp"
-#include "album/site_bounds.hpp"
+#include "qt/album/album_log.hpp"
+#include "qt/album/naming.hpp"
+#include "qt/album/search_fold.hpp"
+#include "qt/album/site_bounds.hpp"
 
 namespace tarven::qt::album {
 namespace {

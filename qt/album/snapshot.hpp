@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "album/records.hpp"
+#include "qt/album/records.hpp"
 
 namespace tarven::qt::album {
 

@@ -1,4 +1,4 @@
-#include "app/app_log.hpp"
+#include "qt/app/app_log.hpp"
 
 namespace tarven::qt {
 

@@ -1,4 +1,4 @@
-#include "app/command_line.hpp"
+#include "qt/app/command_line.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,3 @@
-#include "app/program.hpp"
+#include "qt/app/program.hpp"
 
 int main(int argc, char** argv) { return tarven::qt::runProgram(argc, argv, nullptr); }

@@ -1,4 +1,4 @@
-#include "app/program.hpp"
+#include "qt/app/program.hpp"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,20 +15,20 @@
 #include <memory>
 #include <optional>
 
-#include "album/album_bridge.hpp"
-#include "album/album_site.hpp"
-#include "app/app_log.hpp"
-#include "app/command_line.hpp"
-#include "app/settings_migration.hpp"
-#include "app/smoke_rule.hpp"
-#include "app/start_marker.hpp"
-#include "app/window_display.hpp"
-#include "desktop_scheme.hpp"
-#include "models/brand_filter.hpp"
-#include "optimiser/optimize_bridge.hpp"
-#include "store/private_files.hpp"
-#include "store/settings_file.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/album_site.hpp"
+#include "qt/app/app_log.hpp"
+#include "qt/app/command_line.hpp"
+#include "qt/app/settings_migration.hpp"
+#include "qt/app/smoke_rule.hpp"
+#include "qt/app/start_marker.hpp"
+#include "qt/app/window_display.hpp"
+#include "qt/qml/desktop_scheme.hpp"
+#include "qt/models/brand_filter.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
+#include "qt/store/private_files.hpp"
+#include "qt/store/settings_file.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace tarven::qt {
 

@@ -1,4 +1,4 @@
-#include "app/settings_migration.hpp"
+#include "qt/app/settings_migration.hpp"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "app/smoke_rule.hpp"
+#include "qt/app/smoke_rule.hpp"
 
 namespace tarven::qt {
 

@@ -1,11 +1,11 @@
-#include "app/start_marker.hpp"
+#include "qt/app/start_marker.hpp"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-#include "store/private_files.hpp"
-#include "store/whole_file.hpp"
+#include "qt/store/private_files.hpp"
+#include "qt/store/whole_file.hpp"
 
 namespace tarven::qt {
 

@@ -1,4 +1,4 @@
-#include "app/window_display.hpp"
+#include "qt/app/window_display.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core_host/core_results.hpp"
+#include "qt/core_host/core_results.hpp"
 
 #include <cstring>
 

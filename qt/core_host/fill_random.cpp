@@ -1,4 +1,4 @@
-#include "core_host/fill_random.hpp"
+#include "qt/core_host/fill_random.hpp"
 
 #include <sys/random.h>
 

@@ -1,9 +1,9 @@
-#include "core_host/tarven_host.hpp"
+#include "qt/core_host/tarven_host.hpp"
 
 #include <QCoreApplication>
 
-#include "core_host/core_results.hpp"
-#include "core_host/fill_random.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/core_host/fill_random.hpp"
 
 namespace tarven::qt {
 

@@ -11,7 +11,7 @@
 
 #include <tarven/tarven.h>
 
-#include "host/linux_host.hpp"
+#include "qt/host/linux_host.hpp"
 
 namespace tarven::qt {
 

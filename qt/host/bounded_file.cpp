@@ -1,4 +1,4 @@
-#include "host/bounded_file.hpp"
+#include "qt/host/bounded_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "fs/unique_fd.hpp"
+#include "qt/host/unique_fd.hpp"
 
 namespace tarven::host {
 namespace {

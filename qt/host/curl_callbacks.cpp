@@ -3,7 +3,7 @@
 // watch the cancel flag and the stall limit.
 #include <string_view>
 
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 
 namespace tarven::host::detail {
 namespace {

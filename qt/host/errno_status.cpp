@@ -1,4 +1,4 @@
-#include "host/errno_status.hpp"
+#include "qt/host/errno_status.hpp"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "host/folder_sync.hpp"
+#include "qt/host/folder_sync.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

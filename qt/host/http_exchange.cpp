@@ -1,13 +1,13 @@
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
 
-#include "host/peer_check.hpp"
-#include "host/socket_guard.hpp"
-#include "host/url_policy.hpp"
+#include "qt/host/peer_check.hpp"
+#include "qt/host/socket_guard.hpp"
+#include "qt/host/url_policy.hpp"
 
 namespace tarven::host::detail {
 namespace {

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "fs/unique_fd.hpp"
-#include "host/linux_fs_service.hpp"
-#include "host/member_support.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/linux_fs_service.hpp"
+#include "qt/host/member_support.hpp"
 
 namespace tarven::host::detail {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "host/folder_sync.hpp"
-#include "host/linux_fs_service.hpp"
-#include "host/member_support.hpp"
+#include "qt/host/folder_sync.hpp"
+#include "qt/host/linux_fs_service.hpp"
+#include "qt/host/member_support.hpp"
 
 namespace tarven::host::detail {
 namespace {

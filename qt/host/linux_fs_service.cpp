@@ -1,4 +1,4 @@
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 
 namespace tarven::host {
 

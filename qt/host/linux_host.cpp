@@ -1,9 +1,9 @@
-#include "host/linux_host.hpp"
+#include "qt/host/linux_host.hpp"
 
-#include "host/linux_basic_services.hpp"
-#include "host/linux_fs_service.hpp"
-#include "host/linux_process_service.hpp"
-#include "host/linux_secret_service.hpp"
+#include "qt/host/linux_basic_services.hpp"
+#include "qt/host/linux_fs_service.hpp"
+#include "qt/host/linux_process_service.hpp"
+#include "qt/host/linux_secret_service.hpp"
 
 namespace tarven::host {
 

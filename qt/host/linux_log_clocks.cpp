@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "host/linux_basic_services.hpp"
+#include "qt/host/linux_basic_services.hpp"
 
 namespace tarven::host::detail {
 

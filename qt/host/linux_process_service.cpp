@@ -1,4 +1,4 @@
-#include "host/linux_process_service.hpp"
+#include "qt/host/linux_process_service.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/member_support.hpp"
+#include "qt/host/member_support.hpp"
 
 extern char** environ;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/linux_basic_services.hpp"
+#include "qt/host/linux_basic_services.hpp"
 
 namespace tarven::host {
 namespace detail {

@@ -1,12 +1,12 @@
-#include "host/linux_secret_service.hpp"
+#include "qt/host/linux_secret_service.hpp"
 
 #include <cstring>
 #include <string>
 
-#include "host/member_support.hpp"
-#include "host/secret_buffer.hpp"
-#include "host/vault_schema.hpp"
-#include "host/vault_text.hpp"
+#include "qt/host/member_support.hpp"
+#include "qt/host/secret_buffer.hpp"
+#include "qt/host/vault_schema.hpp"
+#include "qt/host/vault_text.hpp"
 
 namespace tarven::host {
 namespace detail {

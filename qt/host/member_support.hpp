@@ -10,7 +10,7 @@
 
 #include <tarven/host_services.h>
 
-#include "host/errno_status.hpp"
+#include "qt/host/errno_status.hpp"
 
 namespace tarven::host::detail {
 

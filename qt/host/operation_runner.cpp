@@ -1,10 +1,10 @@
-#include "host/operation_runner.hpp"
+#include "qt/host/operation_runner.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
 
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 
 namespace tarven::host {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <tarven/tarven.h>
 
-#include "host/linux_host.hpp"
-#include "host/trusted_peers.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/trusted_peers.hpp"
 
 namespace tarven::host {
 

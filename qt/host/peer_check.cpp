@@ -1,4 +1,4 @@
-#include "host/peer_check.hpp"
+#include "qt/host/peer_check.hpp"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "host/bounded_file.hpp"
-#include "host/tcp_socket_table.hpp"
-#include "host/unknown_owner.hpp"
+#include "qt/host/bounded_file.hpp"
+#include "qt/host/tcp_socket_table.hpp"
+#include "qt/host/unknown_owner.hpp"
 
 namespace tarven::host::detail {
 namespace {

@@ -17,8 +17,8 @@
 
 #include <tarven/tarven.h>
 
-#include "host/socket_guard.hpp"
-#include "host/trusted_peers.hpp"
+#include "qt/host/socket_guard.hpp"
+#include "qt/host/trusted_peers.hpp"
 
 namespace tarven::host::detail {
 

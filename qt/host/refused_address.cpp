@@ -1,4 +1,4 @@
-#include "host/refused_address.hpp"
+#include "qt/host/refused_address.hpp"
 
 #include <arpa/inet.h>
 

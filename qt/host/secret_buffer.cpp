@@ -1,4 +1,4 @@
-#include "host/secret_buffer.hpp"
+#include "qt/host/secret_buffer.hpp"
 
 #include <string.h>
 

@@ -1,11 +1,11 @@
-#include "host/socket_guard.hpp"
+#include "qt/host/socket_guard.hpp"
 
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 
-#include "host/refused_address.hpp"
+#include "qt/host/refused_address.hpp"
 
 namespace tarven::host::detail {
 

@@ -1,4 +1,4 @@
-#include "host/tcp_socket_table.hpp"
+#include "qt/host/tcp_socket_table.hpp"
 
 #include <arpa/inet.h>
 

@@ -1,7 +1,7 @@
 #include <curl/curl.h>
 
-#include "host/http_exchange.hpp"
-#include "host/peer_check.hpp"
+#include "qt/host/http_exchange.hpp"
+#include "qt/host/peer_check.hpp"
 
 namespace tarven::host::detail {
 

@@ -1,11 +1,11 @@
-#include "host/unknown_owner.hpp"
+#include "qt/host/unknown_owner.hpp"
 
 #include <fcntl.h>
 
 #include <charconv>
 #include <cstdint>
 
-#include "host/bounded_file.hpp"
+#include "qt/host/bounded_file.hpp"
 
 namespace tarven::host {
 namespace detail {

@@ -1,4 +1,4 @@
-#include "host/url_policy.hpp"
+#include "qt/host/url_policy.hpp"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "host/refused_address.hpp"
+#include "qt/host/refused_address.hpp"
 
 namespace tarven::host::detail {
 

@@ -1,4 +1,4 @@
-#include "host/vault_text.hpp"
+#include "qt/host/vault_text.hpp"
 
 #include <cstring>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "host/secret_buffer.hpp"
+#include "qt/host/secret_buffer.hpp"
 
 namespace tarven::host::detail {
 

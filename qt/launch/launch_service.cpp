@@ -1,4 +1,4 @@
-#include "launch/launch_service.hpp"
+#include "qt/launch/launch_service.hpp"
 
 #include <utility>
 

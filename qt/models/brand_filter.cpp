@@ -1,4 +1,4 @@
-#include "models/brand_filter.hpp"
+#include "qt/models/brand_filter.hpp"
 
 namespace tarven::qt {
 

@@ -1,10 +1,10 @@
-#include "models/brand_model.hpp"
+#include "qt/models/brand_model.hpp"
 
 #include <algorithm>
 
-#include "models/brand_row_keys.hpp"
-#include "models/install_state_text.hpp"
-#include "models/retired_product.hpp"
+#include "qt/models/brand_row_keys.hpp"
+#include "qt/models/install_state_text.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace tarven::qt {
 

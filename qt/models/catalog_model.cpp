@@ -1,11 +1,11 @@
-#include "models/catalog_model.hpp"
+#include "qt/models/catalog_model.hpp"
 
 #include <cstdint>
 #include <iterator>
 
 #include <tarven/tarven.h>
 
-#include "models/retired_product.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace tarven::qt {
 

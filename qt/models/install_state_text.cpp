@@ -1,4 +1,4 @@
-#include "models/install_state_text.hpp"
+#include "qt/models/install_state_text.hpp"
 
 #include <QCoreApplication>
 

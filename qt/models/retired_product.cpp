@@ -1,4 +1,4 @@
-#include "models/retired_product.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace tarven::qt {
 

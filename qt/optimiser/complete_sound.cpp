@@ -1,4 +1,4 @@
-#include "optimiser/complete_sound.hpp"
+#include "qt/optimiser/complete_sound.hpp"
 
 #include <QProcess>
 #include <QStringList>

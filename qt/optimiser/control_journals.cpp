@@ -1,4 +1,4 @@
-#include "optimiser/control_journals.hpp"
+#include "qt/optimiser/control_journals.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,10 +18,10 @@
 
 #include <tarven/tarven.h>
 
-#include "fs/unique_fd.hpp"
-#include "host/bounded_file.hpp"
-#include "optimiser/optimiser_log.hpp"
-#include "store/private_files.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/bounded_file.hpp"
+#include "qt/optimiser/optimiser_log.hpp"
+#include "qt/store/private_files.hpp"
 
 namespace tarven::qt {
 
@@ -46,22 +46,22 @@ void warnOnce(const QString& what, const QString& sentence) {
 
 // The folder, opened, when it is the user's and nobody else can write to it:
 // only then are the journals in it the user's runs' and no one else's.
-UniqueFd openOwnFolder(const QString& folder) {
-    UniqueFd opened(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+host::UniqueFd openOwnFolder(const QString& folder) {
+    host::UniqueFd opened(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info {};
-    if (!opened || ::fstat(opened.get(), &info) != 0) return UniqueFd();
+    if (!opened || ::fstat(opened.get(), &info) != 0) return host::UniqueFd();
     if (info.st_uid != ::getuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         warnOnce(folder, QStringLiteral("The journals of paused programs in %1 are left alone: another user owns "
                                         "the folder or can write to it.")
                              .arg(folder));
-        return UniqueFd();
+        return host::UniqueFd();
     }
     return opened;
 }
 
 std::vector<std::string> journalNames(int folder) {
     std::vector<std::string> names;
-    UniqueFd copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    host::UniqueFd copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
     if (!copy) return names;
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(copy.get()), &::closedir);
     if (!listing) return names;
@@ -131,13 +131,13 @@ void giveBackFrom(int folder, const QString& folderPath) {
 
 void giveBackWhatGoneRunsLeft(const QString& folder) {
     if (folder.isEmpty()) return;
-    if (const UniqueFd opened = openOwnFolder(folder)) giveBackFrom(opened.get(), folder);
+    if (const host::UniqueFd opened = openOwnFolder(folder)) giveBackFrom(opened.get(), folder);
 }
 
 void restoreAndKeepJournals(const QString& folder) {
     if (folder.isEmpty() || !makePrivateFolder(folder)) return;
     // A journal kept where others can write would be read by no later run.
-    const UniqueFd opened = openOwnFolder(folder);
+    const host::UniqueFd opened = openOwnFolder(folder);
     if (!opened) return;
     giveBackFrom(opened.get(), folder);
     tarven_error error;

@@ -1,11 +1,11 @@
-#include "optimiser/core_reports.hpp"
+#include "qt/optimiser/core_reports.hpp"
 
 #include <QJsonDocument>
 #include <QJsonValue>
 
 #include <limits>
 
-#include "core_host/core_results.hpp"
+#include "qt/core_host/core_results.hpp"
 
 namespace tarven::qt {
 

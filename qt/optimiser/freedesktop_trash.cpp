@@ -1,4 +1,4 @@
-#include "optimiser/freedesktop_trash.hpp"
+#include "qt/optimiser/freedesktop_trash.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "fs/unique_fd.hpp"
-#include "fs/write_all.hpp"
-#include "optimiser/optimiser_log.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/write_all.hpp"
+#include "qt/optimiser/optimiser_log.hpp"
 
 namespace tarven::qt {
 
@@ -33,7 +33,7 @@ constexpr std::size_t max_kept_extension = 32;
 // Deeper than any real folder tree; the walk up stops there.
 constexpr int max_levels_up = 4096;
 
-using tarven::UniqueFd;
+using tarven::host::UniqueFd;
 
 struct TrashFolder {
     UniqueFd files;
@@ -238,7 +238,7 @@ Attempt moveAs(int folder, const char* name, const struct stat& checked, const T
                            0600));
     if (!info) return errno == EEXIST ? Attempt::NameTaken : Attempt::Failed;
     const auto dropRecord = [&] { ::unlinkat(trash.info.get(), infoName.c_str(), 0); };
-    const bool written = write_all(info.get(), record);
+    const bool written = host::write_all(info.get(), record);
     info = UniqueFd();
     if (!written || !isEntry(folder, name, checked)) {
         dropRecord();

@@ -1,4 +1,4 @@
-#include "optimiser/optimiser_log.hpp"
+#include "qt/optimiser/optimiser_log.hpp"
 
 namespace tarven::qt {
 

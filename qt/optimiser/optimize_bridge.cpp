@@ -1,4 +1,4 @@
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,14 +12,14 @@
 
 #include <tarven/tarven.h>
 
-#include "optimiser/complete_sound.hpp"
-#include "optimiser/control_journals.hpp"
-#include "optimiser/core_reports.hpp"
-#include "optimiser/optimiser_log.hpp"
-#include "optimiser/process_rows.hpp"
-#include "optimiser/termination_signals.hpp"
-#include "optimiser/tidy_work.hpp"
-#include "optimiser/trash_move.hpp"
+#include "qt/optimiser/complete_sound.hpp"
+#include "qt/optimiser/control_journals.hpp"
+#include "qt/optimiser/core_reports.hpp"
+#include "qt/optimiser/optimiser_log.hpp"
+#include "qt/optimiser/process_rows.hpp"
+#include "qt/optimiser/termination_signals.hpp"
+#include "qt/optimiser/tidy_work.hpp"
+#include "qt/optimiser/trash_move.hpp"
 
 namespace tarven::qt {
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <utility>
 
-#include "optimiser/task_gate.hpp"
+#include "qt/optimiser/task_gate.hpp"
 
 namespace tarven::qt {
 

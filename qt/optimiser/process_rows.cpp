@@ -1,4 +1,4 @@
-#include "optimiser/process_rows.hpp"
+#include "qt/optimiser/process_rows.hpp"
 
 #include <QMap>
 #include <QVariantMap>

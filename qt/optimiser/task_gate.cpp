@@ -1,4 +1,4 @@
-#include "optimiser/task_gate.hpp"
+#include "qt/optimiser/task_gate.hpp"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>

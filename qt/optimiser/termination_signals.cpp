@@ -1,4 +1,4 @@
-#include "optimiser/termination_signals.hpp"
+#include "qt/optimiser/termination_signals.hpp"
 
 #include <fcntl.h>
 #include <pthread.h>

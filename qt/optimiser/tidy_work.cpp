@@ -1,10 +1,10 @@
-#include "optimiser/tidy_work.hpp"
+#include "qt/optimiser/tidy_work.hpp"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 
-#include "optimiser/core_reports.hpp"
+#include "qt/optimiser/core_reports.hpp"
 
 namespace tarven::qt {
 

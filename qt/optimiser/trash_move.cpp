@@ -1,4 +1,4 @@
-#include "optimiser/trash_move.hpp"
+#include "qt/optimiser/trash_move.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,8 +18,8 @@
 
 #include <tarven/tarven.h>
 
-#include "fs/unique_fd.hpp"
-#include "optimiser/freedesktop_trash.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/optimiser/freedesktop_trash.hpp"
 
 namespace tarven::qt {
 
@@ -75,7 +75,7 @@ bool stillOld(const struct stat& status) {
 
 // A file that passed the check, held by the folder it was found in.
 struct CheckedFile {
-    tarven::UniqueFd folder;
+    tarven::host::UniqueFd folder;
     QByteArray name;
     struct stat status {};
 };
@@ -95,12 +95,12 @@ std::optional<CheckedFile> checkedBelow(const QByteArray& root, const QByteArray
     if (std::any_of(parts.begin(), parts.end(), [](const QByteArray& part) { return part == "." || part == ".."; })) {
         return std::nullopt;
     }
-    tarven::UniqueFd folder(::open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    tarven::host::UniqueFd folder(::open(root.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat status {};
     if (!folder || ::fstat(folder.get(), &status) != 0 || spared.isSparedFolder(status)) return std::nullopt;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         if (parts[i].isEmpty()) continue;
-        tarven::UniqueFd next(
+        tarven::host::UniqueFd next(
             ::openat(folder.get(), parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next || ::fstat(next.get(), &status) != 0 || spared.spares(parts[i], status)) {
             return std::nullopt;

@@ -1,4 +1,4 @@
-#include "store/agent_config_file.hpp"
+#include "qt/store/agent_config_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 
 #include <QFile>
 
-#include "fs/unique_fd.hpp"
-#include "host/bounded_file.hpp"
-#include "host/unknown_owner.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/bounded_file.hpp"
+#include "qt/host/unknown_owner.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -22,7 +22,7 @@ AgentConfigRead readAgentConfig(const QString& folder) {
     // stray copies of the token behind.
     AgentConfigRead config{host::detail::SecretBuffer(static_cast<std::size_t>(maxAgentConfigBytes) + 1), {}, false};
     std::size_t size = 0;
-    const UniqueFd opened(folder.isEmpty() ? -1
+    const host::UniqueFd opened(folder.isEmpty() ? -1
                                            : ::open(QFile::encodeName(folder).constData(),
                                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info {};

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "host/secret_buffer.hpp"
+#include "qt/host/secret_buffer.hpp"
 
 namespace tarven::qt {
 

@@ -1,4 +1,4 @@
-#include "store/agent_failure_text.hpp"
+#include "qt/store/agent_failure_text.hpp"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "store/arcade_sections.hpp"
+#include "qt/store/arcade_sections.hpp"
 
 #include <QCoreApplication>
 
-#include "models/retired_product.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/brand_feeds.hpp"
+#include "qt/store/brand_feeds.hpp"
 
 #include <QJsonArray>
 

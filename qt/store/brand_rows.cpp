@@ -1,8 +1,8 @@
-#include "store/brand_rows.hpp"
+#include "qt/store/brand_rows.hpp"
 
 #include <cmath>
 
-#include "models/brand_row_keys.hpp"
+#include "qt/models/brand_row_keys.hpp"
 
 namespace tarven::qt {
 

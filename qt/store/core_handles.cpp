@@ -1,4 +1,4 @@
-#include "store/core_handles.hpp"
+#include "qt/store/core_handles.hpp"
 
 #include <QJsonDocument>
 

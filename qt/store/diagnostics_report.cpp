@@ -1,4 +1,4 @@
-#include "store/diagnostics_report.hpp"
+#include "qt/store/diagnostics_report.hpp"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "store/install_outcome.hpp"
+#include "qt/store/install_outcome.hpp"
 
 namespace tarven::qt {
 

@@ -1,4 +1,4 @@
-#include "store/install_stage_text.hpp"
+#include "qt/store/install_stage_text.hpp"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "store/iso_date.hpp"
+#include "qt/store/iso_date.hpp"
 
 namespace tarven::qt {
 namespace {

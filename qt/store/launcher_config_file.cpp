@@ -1,4 +1,4 @@
-#include "store/launcher_config_file.hpp"
+#include "qt/store/launcher_config_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,11 +13,11 @@
 
 #include <tarven/tarven.h>
 
-#include "core_host/core_results.hpp"
-#include "fs/unique_fd.hpp"
-#include "store/core_handles.hpp"
-#include "store/regular_file.hpp"
-#include "store/settings_log.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/store/core_handles.hpp"
+#include "qt/store/regular_file.hpp"
+#include "qt/store/settings_log.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -82,7 +82,7 @@ LauncherConfigRead readLauncherConfig(const QString& path) {
 QString keepUnusableBeside(const QString& path) {
     const QFileInfo target(path);
     const QByteArray name = QFile::encodeName(target.fileName());
-    const UniqueFd folder(::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const host::UniqueFd folder(::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) {
         for (int number = 1; number <= kMaxKeptCopies; ++number) {
             const QByteArray kept = name + ".unreadable-" + QByteArray::number(number);

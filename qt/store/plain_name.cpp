@@ -1,4 +1,4 @@
-#include "store/plain_name.hpp"
+#include "qt/store/plain_name.hpp"
 
 namespace tarven::qt {
 

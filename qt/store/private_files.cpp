@@ -1,4 +1,4 @@
-#include "store/private_files.hpp"
+#include "qt/store/private_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "fs/unique_fd.hpp"
-#include "fs/write_all.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/host/write_all.hpp"
 
 namespace tarven::qt {
 namespace {
@@ -20,11 +20,11 @@ constexpr mode_t kOwnerOnlyFile = S_IRUSR | S_IWUSR;
 
 // A new file `name` in `folder`, mode 0600 from its first byte. A temporary
 // file left by a run that died is removed first, whatever its mode was.
-UniqueFd createOwnerOnlyFile(int folder, const char* name) {
+host::UniqueFd createOwnerOnlyFile(int folder, const char* name) {
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    UniqueFd file(::openat(folder, name, flags, kOwnerOnlyFile));
+    host::UniqueFd file(::openat(folder, name, flags, kOwnerOnlyFile));
     if (file.get() < 0 && errno == EEXIST && ::unlinkat(folder, name, 0) == 0)
-        file = UniqueFd(::openat(folder, name, flags, kOwnerOnlyFile));
+        file = host::UniqueFd(::openat(folder, name, flags, kOwnerOnlyFile));
     return file;
 }
 
@@ -47,11 +47,11 @@ bool savePrivateFile(const QString& path, const QByteArray& content) {
     const QByteArray name = QFile::encodeName(target.fileName());
     const QByteArray temporary = name + ".tarven-tmp";
     if (name.isEmpty()) return false;
-    const UniqueFd folder(::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const host::UniqueFd folder(::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) return false;
-    UniqueFd file = createOwnerOnlyFile(folder.get(), temporary.constData());
+    host::UniqueFd file = createOwnerOnlyFile(folder.get(), temporary.constData());
     if (file.get() < 0) return false;
-    bool written = write_all(file.get(), std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) && ::fsync(file.get()) == 0;
+    bool written = host::write_all(file.get(), std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) && ::fsync(file.get()) == 0;
     written = ::close(file.release()) == 0 && written;
     if (!written || ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
         ::unlinkat(folder.get(), temporary.constData(), 0);

@@ -1,4 +1,4 @@
-#include "store/progress_throttle.hpp"
+#include "qt/store/progress_throttle.hpp"
 
 namespace tarven::qt {
 

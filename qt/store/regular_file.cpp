@@ -1,4 +1,4 @@
-#include "store/regular_file.hpp"
+#include "qt/store/regular_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QMutex>
 
-#include "host/bounded_file.hpp"
-#include "store/settings_log.hpp"
+#include "qt/host/bounded_file.hpp"
+#include "qt/store/settings_log.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -1,8 +1,8 @@
-#include "store/release_notes_op.hpp"
+#include "qt/store/release_notes_op.hpp"
 
-#include "core_host/core_results.hpp"
-#include "host/operation_runner.hpp"
-#include "store/core_handles.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/store/core_handles.hpp"
 
 namespace tarven::qt {
 

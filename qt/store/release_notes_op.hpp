@@ -8,7 +8,7 @@
 
 #include <tarven/tarven.h>
 
-#include "core_host/tarven_host.hpp"
+#include "qt/core_host/tarven_host.hpp"
 
 namespace tarven::qt {
 

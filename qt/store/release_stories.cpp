@@ -1,11 +1,11 @@
-#include "store/release_stories.hpp"
+#include "qt/store/release_stories.hpp"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "models/retired_product.hpp"
-#include "store/iso_date.hpp"
+#include "qt/models/retired_product.hpp"
+#include "qt/store/iso_date.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -1,8 +1,8 @@
-#include "store/retired_mention.hpp"
+#include "qt/store/retired_mention.hpp"
 
 #include <QRegularExpression>
 
-#include "models/retired_product.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace tarven::qt {
 

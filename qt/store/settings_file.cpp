@@ -1,13 +1,13 @@
-#include "store/settings_file.hpp"
+#include "qt/store/settings_file.hpp"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "store/launcher_config_file.hpp"
-#include "store/private_files.hpp"
-#include "store/regular_file.hpp"
-#include "store/whole_file.hpp"
+#include "qt/store/launcher_config_file.hpp"
+#include "qt/store/private_files.hpp"
+#include "qt/store/regular_file.hpp"
+#include "qt/store/whole_file.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/settings_log.hpp"
+#include "qt/store/settings_log.hpp"
 
 namespace tarven::qt {
 

@@ -1,6 +1,6 @@
 // The bridge's life: construction, destruction, the language list and the
 // property reads that are more than a member.
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,11 +11,11 @@
 
 #include <tarven/tarven.h>
 
-#include "core_host/core_results.hpp"
-#include "models/brand_model.hpp"
-#include "models/catalog_model.hpp"
-#include "store/store_bridge_post.hpp"
-#include "store/store_worker.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/models/catalog_model.hpp"
+#include "qt/store/store_bridge_post.hpp"
+#include "qt/store/store_worker.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -21,7 +21,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "launch/launch_service.hpp"
+#include "qt/launch/launch_service.hpp"
 
 namespace tarven::qt {
 

@@ -7,9 +7,9 @@
 
 #include <tarven/tarven.h>
 
-#include "store/agent_failure_text.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_bridge_post.hpp"
+#include "qt/store/agent_failure_text.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_bridge_post.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -1,9 +1,9 @@
 // The arcade's sections, hero and filter, rebuilt whole from the kept
 // catalogue entries and the brand rows.
-#include "models/brand_model.hpp"
-#include "models/brand_row_keys.hpp"
-#include "store/arcade_sections.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/models/brand_row_keys.hpp"
+#include "qt/store/arcade_sections.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace tarven::qt {
 

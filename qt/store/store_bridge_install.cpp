@@ -1,10 +1,10 @@
 // Installs and updates: the notice for brands by other makers, one update or
 // all of them in turn, cancelling before the commit, and the progress of the
 // running operation.
-#include "models/brand_model.hpp"
-#include "store/install_stage_text.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_bridge_post.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/store/install_stage_text.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_bridge_post.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <tarven/tarven.h>
 
-#include "core_host/core_results.hpp"
-#include "models/brand_model.hpp"
-#include "store/iso_date.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_bridge_post.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/store/iso_date.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_bridge_post.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "models/brand_model.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace tarven::qt {
 

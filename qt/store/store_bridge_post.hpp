@@ -6,8 +6,8 @@
 
 #include <QMetaObject>
 
-#include "store/store_bridge.hpp"
-#include "store/store_worker.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_worker.hpp"
 
 namespace tarven::qt {
 

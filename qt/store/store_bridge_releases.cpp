@@ -2,9 +2,9 @@
 // them, and the look-ups of one product's releases.
 #include <QDate>
 
-#include "store/release_stories.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_bridge_post.hpp"
+#include "qt/store/release_stories.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_bridge_post.hpp"
 
 namespace tarven::qt {
 

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QSysInfo>
 
-#include "store/diagnostics_report.hpp"
-#include "store/settings_file.hpp"
-#include "store/store_bridge.hpp"
-#include "store/whole_file.hpp"
+#include "qt/store/diagnostics_report.hpp"
+#include "qt/store/settings_file.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/whole_file.hpp"
 
 namespace tarven::qt {
 

@@ -2,12 +2,12 @@
 // list, and the brand and catalogue lists that come back from the worker.
 #include <QDir>
 
-#include "models/brand_model.hpp"
-#include "models/catalog_model.hpp"
-#include "models/retired_product.hpp"
-#include "store/store_bridge.hpp"
-#include "store/private_files.hpp"
-#include "store/store_bridge_post.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/models/catalog_model.hpp"
+#include "qt/models/retired_product.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/private_files.hpp"
+#include "qt/store/store_bridge_post.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -1,9 +1,9 @@
 // Foreground tasks and the status line: the busy count that the window's
 // controls follow, and the one writer of the line it shows when idle.
-#include "store/retired_mention.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_worker.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/store/retired_mention.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 

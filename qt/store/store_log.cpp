@@ -1,4 +1,4 @@
-#include "store/store_log.hpp"
+#include "qt/store/store_log.hpp"
 
 namespace tarven::qt {
 

@@ -1,13 +1,13 @@
 // The worker's life, its task frame, and the small slots: the Minecraft
 // folder search, the brand scan and the catalogue.
-#include "store/store_worker.hpp"
+#include "qt/store/store_worker.hpp"
 
 #include <QCoreApplication>
 #include <exception>
 
-#include "core_host/core_results.hpp"
-#include "store/store_log.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/store/store_log.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 

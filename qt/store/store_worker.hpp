@@ -23,9 +23,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "core_host/tarven_host.hpp"
-#include "store/core_handles.hpp"
-#include "store/progress_throttle.hpp"
+#include "qt/core_host/tarven_host.hpp"
+#include "qt/store/core_handles.hpp"
+#include "qt/store/progress_throttle.hpp"
 
 namespace tarven::qt {
 

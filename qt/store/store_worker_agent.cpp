@@ -5,11 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "core_host/core_results.hpp"
-#include "host/operation_runner.hpp"
-#include "store/agent_config_file.hpp"
-#include "store/store_worker.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/store/agent_config_file.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {

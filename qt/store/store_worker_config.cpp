@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
-#include "core_host/core_results.hpp"
-#include "store/launcher_config_file.hpp"
-#include "store/private_files.hpp"
-#include "store/store_worker.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/store/launcher_config_file.hpp"
+#include "qt/store/private_files.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core_host/core_results.hpp"
-#include "host/operation_runner.hpp"
-#include "store/install_outcome.hpp"
-#include "store/plain_name.hpp"
-#include "store/store_log.hpp"
-#include "store/store_worker.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/store/install_outcome.hpp"
+#include "qt/store/plain_name.hpp"
+#include "qt/store/store_log.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 

@@ -2,13 +2,13 @@
 // store shows of it: the catalogue and the brand rows.
 #include <QJsonArray>
 
-#include "core_host/core_results.hpp"
-#include "host/operation_runner.hpp"
-#include "models/brand_row_keys.hpp"
-#include "store/brand_rows.hpp"
-#include "store/regular_file.hpp"
-#include "store/store_worker.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/models/brand_row_keys.hpp"
+#include "qt/store/brand_rows.hpp"
+#include "qt/store/regular_file.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QJsonArray>
 
-#include "core_host/core_results.hpp"
-#include "store/brand_feeds.hpp"
-#include "store/plain_name.hpp"
-#include "store/regular_file.hpp"
-#include "store/release_notes_op.hpp"
-#include "store/store_worker.hpp"
-#include "store/task_kinds.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/store/brand_feeds.hpp"
+#include "qt/store/plain_name.hpp"
+#include "qt/store/regular_file.hpp"
+#include "qt/store/release_notes_op.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/store/task_kinds.hpp"
 
 namespace tarven::qt {
 namespace {

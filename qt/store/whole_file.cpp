@@ -1,4 +1,4 @@
-#include "store/whole_file.hpp"
+#include "qt/store/whole_file.hpp"
 
 #include <QSaveFile>
 

@@ -6,7 +6,7 @@
 #include <tarven/tarven.h>
 
 #include "entry_fixtures.hpp"
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 #include "entries/lock_wait.hpp"
 #include "support/foreign_lock.hpp"
 #include "support/test_host.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/errno_status.hpp"
+#include "qt/host/errno_status.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 #include "support/fs_calls.hpp"
 #include "support/temp_dir.hpp"
 

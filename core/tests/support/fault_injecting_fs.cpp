@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 #include "support/forked_child.hpp"
 
 namespace tarven::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/linux_fs_service.hpp"
+#include "qt/host/linux_fs_service.hpp"
 
 namespace tarven::test {
 namespace {

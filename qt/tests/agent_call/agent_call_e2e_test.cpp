@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "fake_agent.hpp"
-#include "host/linux_host.hpp"
-#include "host/operation_runner.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/operation_runner.hpp"
 
 namespace tarven::test {
 namespace {

@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "host/peer_check.hpp"
-#include "host/tcp_socket_table.hpp"
-#include "support/user_namespace.hpp"
+#include "qt/host/peer_check.hpp"
+#include "qt/host/tcp_socket_table.hpp"
+#include "core/tests/support/user_namespace.hpp"
 
 namespace tarven::test {
 namespace {

@@ -14,10 +14,10 @@
 #include <sstream>
 #include <string>
 
-#include "fake_agent.hpp"
-#include "host/linux_host.hpp"
-#include "host/operation_runner.hpp"
-#include "test_server.hpp"
+#include "qt/tests/agent_call/fake_agent.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/tests/support/test_server.hpp"
 
 namespace tarven::test {
 namespace {

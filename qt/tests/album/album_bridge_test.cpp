@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "album/album_bridge.hpp"
-#include "album/site_files.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/site_files.hpp"
 #include "album_server.hpp"
 #include "album_test_support.hpp"
 

@@ -5,9 +5,9 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
-#include "album/album_model.hpp"
-#include "album/site_files.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/album_model.hpp"
+#include "qt/album/site_files.hpp"
+#include "qt/album/snapshot.hpp"
 #include "qstring_printer.hpp"
 
 namespace tarven::qt {

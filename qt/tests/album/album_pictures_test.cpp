@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "album/album_site.hpp"
-#include "album/album_worker.hpp"
+#include "qt/album/album_site.hpp"
+#include "qt/album/album_worker.hpp"
 #include "album_server.hpp"
 #include "album_test_support.hpp"
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "album/album_worker.hpp"
+#include "qt/album/album_worker.hpp"
 #include "qstring_printer.hpp"
 
 namespace tarven::test {

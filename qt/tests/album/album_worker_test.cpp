@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "album/album_site.hpp"
-#include "album/album_worker.hpp"
+#include "qt/album/album_site.hpp"
+#include "qt/album/album_worker.hpp"
 #include "album_server.hpp"
 #include "album_test_support.hpp"
 

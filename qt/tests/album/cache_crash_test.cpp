@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "album/disk_cache.hpp"
+#include "qt/album/disk_cache.hpp"
 #include "cache_files.hpp"
 #include "child_process.hpp"
 

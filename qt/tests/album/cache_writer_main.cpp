@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 
-#include "album/disk_cache.hpp"
+#include "qt/album/disk_cache.hpp"
 
 namespace {
 

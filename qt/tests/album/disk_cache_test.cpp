@@ -15,8 +15,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "album/disk_cache.hpp"
-#include "album/site_files.hpp"
+#include "qt/album/disk_cache.hpp"
+#include "qt/album/site_files.hpp"
 #include "cache_files.hpp"
 #include "qstring_printer.hpp"
 

@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "album/site_bounds.hpp"
-#include "album/site_files.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/site_bounds.hpp"
+#include "qt/album/site_files.hpp"
+#include "qt/album/snapshot.hpp"
 #include "qstring_printer.hpp"
 
 namespace tarven::qt::album {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <ostream>
 
-#include "album/site_files.hpp"
+#include "qt/album/site_files.hpp"
 #include "qstring_printer.hpp"
 
 namespace tarven::qt::album {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "album/naming.hpp"
-#include "album/search_fold.hpp"
-#include "album/site_files.hpp"
+#include "qt/album/naming.hpp"
+#include "qt/album/search_fold.hpp"
+#include "qt/album/site_files.hpp"
 #include "qstring_printer.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/snapshot.hpp"
 
 namespace tarven::qt::album {
 namespace {

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "album/site_files.hpp"
-#include "album/snapshot.hpp"
+#include "qt/album/site_files.hpp"
+#include "qt/album/snapshot.hpp"
 
 namespace tarven::qt::album {
 namespace {

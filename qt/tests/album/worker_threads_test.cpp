@@ -7,7 +7,7 @@
 
 #include <QTemporaryDir>
 
-#include "album/album_worker.hpp"
+#include "qt/album/album_worker.hpp"
 
 namespace tarven::qt::album {
 namespace {

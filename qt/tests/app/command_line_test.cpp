@@ -1,5 +1,5 @@
-#include "app/command_line.hpp"
-#include "app/smoke_rule.hpp"
+#include "qt/app/command_line.hpp"
+#include "qt/app/smoke_rule.hpp"
 
 #include <gtest/gtest.h>
 

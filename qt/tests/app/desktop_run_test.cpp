@@ -12,7 +12,7 @@
 
 #include "program_runs.hpp"
 #include "test_folders.hpp"
-#include "test_server.hpp"
+#include "qt/tests/support/test_server.hpp"
 
 namespace tarven::qt {
 namespace {

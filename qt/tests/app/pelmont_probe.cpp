@@ -11,9 +11,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include "app/program.hpp"
-#include "album/album_bridge.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/app/program.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/settings_migration.hpp"
+#include "qt/app/settings_migration.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

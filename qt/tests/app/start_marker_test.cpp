@@ -1,4 +1,4 @@
-#include "app/start_marker.hpp"
+#include "qt/app/start_marker.hpp"
 
 #include <QDateTime>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <tarven/tarven.h>
 
-#include "host/linux_host.hpp"
-#include "host/operation_runner.hpp"
-#include "test_server.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/tests/support/test_server.hpp"
 
 namespace {
 

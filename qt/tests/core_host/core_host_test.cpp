@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core_host/core_results.hpp"
-#include "core_host/fill_random.hpp"
-#include "core_host/tarven_host.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/core_host/fill_random.hpp"
+#include "qt/core_host/tarven_host.hpp"
 
 namespace {
 

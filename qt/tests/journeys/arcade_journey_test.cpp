@@ -4,7 +4,7 @@
 #include <QQuickItem>
 
 #include "models_journey.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace tarven::qt::journey {
 namespace {

@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
-#include "page_probe.hpp"
+#include "qt/tests/window/page_probe.hpp"
 #include "program_journey.hpp"
 #include "journey_steps.hpp"
 

@@ -12,10 +12,10 @@
 #include <QQuickWindow>
 #include <QString>
 
-#include "app/program.hpp"
-#include "store/store_bridge.hpp"
-#include "page_probe.hpp"    // clickOn, textOf
-#include "window_stage.hpp"  // findItem, waitUntil
+#include "qt/app/program.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/tests/window/page_probe.hpp"    // clickOn, textOf
+#include "qt/tests/window/window_stage.hpp"  // findItem, waitUntil
 
 namespace tarven::qt::journey {
 

@@ -5,7 +5,7 @@
 
 #include <QQuickItem>
 
-#include "page_probe.hpp"
+#include "qt/tests/window/page_probe.hpp"
 #include "program_journey.hpp"
 #include "journey_steps.hpp"
 

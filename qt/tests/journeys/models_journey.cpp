@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QVariant>
 
-#include "page_probe.hpp"
+#include "qt/tests/window/page_probe.hpp"
 
 namespace tarven::qt::journey {
 

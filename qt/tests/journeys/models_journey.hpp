@@ -12,9 +12,9 @@
 #include <QStringList>
 
 #include "program_journey.hpp"
-#include "qt_printers.hpp"
+#include "qt/tests/support/qt_printers.hpp"
 #include "journey_steps.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace tarven::qt::journey {
 

@@ -30,9 +30,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.hpp"
-#include "qt_printers.hpp"  // texts, not bytes, in failures
-#include "test_server.hpp"
+#include "qt/app/program.hpp"
+#include "qt/tests/support/qt_printers.hpp"  // texts, not bytes, in failures
+#include "qt/tests/support/test_server.hpp"
 
 namespace tarven::qt::journey {
 

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "models_journey.hpp"
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 
 namespace tarven::qt::journey {
 namespace {

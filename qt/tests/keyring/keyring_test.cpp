@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <libsecret/secret.h>
 
-#include "host/linux_secret_service.hpp"
-#include "host/vault_schema.hpp"
+#include "qt/host/linux_secret_service.hpp"
+#include "qt/host/vault_schema.hpp"
 
 namespace {
 

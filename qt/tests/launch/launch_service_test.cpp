@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "context_translator.hpp"
-#include "launch/launch_service.hpp"
+#include "qt/tests/gui_support/context_translator.hpp"
+#include "qt/launch/launch_service.hpp"
 
 namespace {
 

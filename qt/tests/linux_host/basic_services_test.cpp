@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "host/linux_basic_services.hpp"
-#include "host/linux_fs_service.hpp"
-#include "host/linux_host.hpp"
-#include "host/linux_process_service.hpp"
-#include "host/linux_secret_service.hpp"
-#include "support/temp_dir.hpp"
+#include "qt/host/linux_basic_services.hpp"
+#include "qt/host/linux_fs_service.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/linux_process_service.hpp"
+#include "qt/host/linux_secret_service.hpp"
+#include "core/tests/support/temp_dir.hpp"
 
 namespace {
 

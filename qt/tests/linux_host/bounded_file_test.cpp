@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/bounded_file.hpp"
-#include "host/unknown_owner.hpp"
-#include "support/temp_dir.hpp"
-#include "support/user_namespace.hpp"
+#include "qt/host/bounded_file.hpp"
+#include "qt/host/unknown_owner.hpp"
+#include "core/tests/support/temp_dir.hpp"
+#include "core/tests/support/user_namespace.hpp"
 
 namespace {
 

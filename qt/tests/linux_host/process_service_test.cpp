@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/linux_process_service.hpp"
-#include "support/temp_dir.hpp"
+#include "qt/host/linux_process_service.hpp"
+#include "core/tests/support/temp_dir.hpp"
 
 namespace {
 

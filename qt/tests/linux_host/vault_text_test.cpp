@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/vault_text.hpp"
+#include "qt/host/vault_text.hpp"
 
 namespace {
 

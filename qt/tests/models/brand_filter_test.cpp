@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "models/brand_filter.hpp"
-#include "models/brand_model.hpp"
+#include "qt/models/brand_filter.hpp"
+#include "qt/models/brand_model.hpp"
 
 namespace {
 

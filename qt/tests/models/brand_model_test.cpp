@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "context_translator.hpp"
-#include "models/brand_model.hpp"
+#include "qt/tests/gui_support/context_translator.hpp"
+#include "qt/models/brand_model.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core_host/core_results.hpp"
-#include "models/catalog_model.hpp"
+#include "qt/core_host/core_results.hpp"
+#include "qt/models/catalog_model.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "models/retired_product.hpp"
+#include "qt/models/retired_product.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 
 namespace {
 

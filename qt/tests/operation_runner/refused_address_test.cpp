@@ -29,11 +29,11 @@
 #include <gtest/gtest.h>
 #include <linux/ipv6.h>
 
-#include "host/http_exchange.hpp"
-#include "host/linux_host.hpp"
-#include "host/operation_runner.hpp"
-#include "host/refused_address.hpp"
-#include "host/url_policy.hpp"
+#include "qt/host/http_exchange.hpp"
+#include "qt/host/linux_host.hpp"
+#include "qt/host/operation_runner.hpp"
+#include "qt/host/refused_address.hpp"
+#include "qt/host/url_policy.hpp"
 #include "scripted_operation.hpp"
 
 namespace tarven::test {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 #include "runner_fixture.hpp"
 
 namespace {

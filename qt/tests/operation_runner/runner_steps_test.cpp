@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "host/http_exchange.hpp"
+#include "qt/host/http_exchange.hpp"
 #include "runner_fixture.hpp"
 #include "scripted_operation.hpp"
 

@@ -1,6 +1,6 @@
 #include "scripted_operation.hpp"
 
-#include "ops/op_handle.hpp"
+#include "core/ops/op_handle.hpp"
 
 namespace tarven::test {
 namespace {

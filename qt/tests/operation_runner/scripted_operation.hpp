@@ -12,7 +12,7 @@
 
 #include <tarven/tarven.h>
 
-#include "ops/operation.hpp"
+#include "core/ops/operation.hpp"
 
 namespace tarven::test {
 

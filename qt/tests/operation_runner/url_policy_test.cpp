@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/url_policy.hpp"
+#include "qt/host/url_policy.hpp"
 
 namespace {
 

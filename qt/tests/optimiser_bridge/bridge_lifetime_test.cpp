@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 #include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"

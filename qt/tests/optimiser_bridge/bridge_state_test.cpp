@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 #include "hang_guard.hpp"
 #include "signal_log.hpp"
-#include "support/sandbox.hpp"
+#include "core/tests/support/sandbox.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 namespace {
 

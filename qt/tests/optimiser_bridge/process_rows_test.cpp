@@ -8,9 +8,9 @@
 
 #include <limits>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/core_reports.hpp"
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/core_reports.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include <tarven/tarven.h>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include <tarven/tarven.h>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/optimize_bridge.hpp"
-#include "proc_facts.hpp"
-#include "sandbox_children.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
+#include "core/tests/optimiser/child_programs/proc_facts.hpp"
+#include "core/tests/optimiser/child_programs/sandbox_children.hpp"
 #include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
-#include "support/sandbox.hpp"
+#include "core/tests/support/sandbox.hpp"
 
 namespace {
 

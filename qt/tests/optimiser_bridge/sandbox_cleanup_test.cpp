@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 #include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"
-#include "support/sandbox.hpp"
+#include "core/tests/support/sandbox.hpp"
 
 namespace {
 

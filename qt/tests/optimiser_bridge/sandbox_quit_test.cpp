@@ -29,10 +29,10 @@
 #include <tarven/tarven.h>
 
 #include "hang_guard.hpp"
-#include "optimiser/optimize_bridge.hpp"
-#include "proc_facts.hpp"
-#include "sandbox_children.hpp"
-#include "support/sandbox.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
+#include "core/tests/optimiser/child_programs/proc_facts.hpp"
+#include "core/tests/optimiser/child_programs/sandbox_children.hpp"
+#include "core/tests/support/sandbox.hpp"
 
 namespace {
 

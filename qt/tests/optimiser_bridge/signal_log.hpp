@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 
 namespace tarven::test {
 

@@ -8,9 +8,9 @@
 
 #include <cerrno>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/optimize_bridge.hpp"
-#include "optimiser/tidy_work.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/tidy_work.hpp"
 #include "hang_guard.hpp"
 #include "signal_log.hpp"
 #include "stand_ins.hpp"

@@ -24,8 +24,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../album/qstring_printer.hpp"
-#include "optimiser/trash_move.hpp"
+#include "qt/tests/album/qstring_printer.hpp"
+#include "qt/optimiser/trash_move.hpp"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include <ctime>
 #include <string>
 
-#include "fs/unique_fd.hpp"
-#include "optimiser/trash_move.hpp"
+#include "qt/host/unique_fd.hpp"
+#include "qt/optimiser/trash_move.hpp"
 
 namespace {
 
@@ -35,7 +35,7 @@ const std::atomic<bool> keepGoing{false};
 
 // An old file `name` in the real folder `folder`.
 bool plantOldFileAs(int folder, const char* name, int flags) {
-    const tarven::UniqueFd file(::openat(folder, name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0600));
+    const tarven::host::UniqueFd file(::openat(folder, name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0600));
     if (!file || ::write(file.get(), "scratch", 7) != 7) return false;
     const std::time_t old = std::time(nullptr) - 30 * 86400;
     const timespec times[2] = {{old, 0}, {old, 0}};
@@ -45,10 +45,10 @@ bool plantOldFileAs(int folder, const char* name, int flags) {
 bool plantOldFile(int folder) { return plantOldFileAs(folder, "report.txt", 0); }
 
 // The real folder at `path`, never the link it is swapped with.
-tarven::UniqueFd openRealFolder(const char* path) {
-    tarven::UniqueFd folder;
+tarven::host::UniqueFd openRealFolder(const char* path) {
+    tarven::host::UniqueFd folder;
     for (int tries = 0; tries < 100000 && !folder; ++tries) {
-        folder = tarven::UniqueFd(::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        folder = tarven::host::UniqueFd(::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return folder;
 }
@@ -59,7 +59,7 @@ int race(int rounds, const char* folder, const char* root, const char* document,
     const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/report.txt");
     const QStringList roots{QString::fromLocal8Bit(root)};
     // Held all along: the folder stays the same one wherever it is renamed to.
-    const tarven::UniqueFd real = openRealFolder(folder);
+    const tarven::host::UniqueFd real = openRealFolder(folder);
     int moved = 0;
     for (int round = 0; round < rounds; ++round) {
         if (!real || !plantOldFile(real.get())) return 3;
@@ -82,7 +82,7 @@ bool replaceWithOldFile(int folder) {
 int swappedRace(int rounds, const char* folder, const char* root, const char* stopFile) {
     const QString path = QString::fromLocal8Bit(folder) + QStringLiteral("/report.txt");
     const QStringList roots{QString::fromLocal8Bit(root)};
-    const tarven::UniqueFd real(::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const tarven::host::UniqueFd real(::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     int moved = 0;
     for (int round = 0; round < rounds; ++round) {
         if (!real || !replaceWithOldFile(real.get())) return 3;
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "clean" && argc == 4) {
         tarven::qt::ensureDataFolder();
-        const tarven::UniqueFd file(::open(argv[3], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        const tarven::host::UniqueFd file(::open(argv[3], O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
         struct stat status {};
         if (!file || ::write(file.get(), "scratch", 7) != 7 || ::fstat(file.get(), &status) != 0) return 3;
         const std::time_t old = std::time(nullptr) - 30 * 86400;

@@ -10,10 +10,10 @@
 #include <QQmlContext>
 #include <QTest>
 
-#include "agent_fixture.hpp"
-#include "bridge_fixture.hpp"
-#include "page_probe.hpp"
-#include "window_stage.hpp"
+#include "qt/tests/store_agent/agent_fixture.hpp"
+#include "qt/tests/store_bridge/bridge_fixture.hpp"
+#include "qt/tests/window/page_probe.hpp"
+#include "qt/tests/window/window_stage.hpp"
 
 namespace tarven::test {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <QString>
 
-#include "fake_agent.hpp"
-#include "support/temp_dir.hpp"
+#include "qt/tests/agent_call/fake_agent.hpp"
+#include "core/tests/support/temp_dir.hpp"
 
 namespace tarven::test {
 

@@ -9,10 +9,10 @@
 #include <QSignalSpy>
 
 #include "agent_fixture.hpp"
-#include "bridge_fixture.hpp"
-#include "context_translator.hpp"
-#include "store/agent_failure_text.hpp"
-#include "store_bridge_probe.hpp"
+#include "qt/tests/store_bridge/bridge_fixture.hpp"
+#include "qt/tests/gui_support/context_translator.hpp"
+#include "qt/store/agent_failure_text.hpp"
+#include "qt/tests/store_bridge/store_bridge_probe.hpp"
 
 namespace tarven::test {
 namespace {

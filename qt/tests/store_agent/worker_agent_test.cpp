@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "agent_fixture.hpp"
-#include "qt_printers.hpp"
-#include "support/user_namespace.hpp"
-#include "worker_thread.hpp"
+#include "qt/tests/support/qt_printers.hpp"
+#include "core/tests/support/user_namespace.hpp"
+#include "qt/tests/support/worker_thread.hpp"
 
 namespace tarven::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "bridge_fixture.hpp"
-#include "context_translator.hpp"
+#include "qt/tests/gui_support/context_translator.hpp"
 #include "store_bridge_probe.hpp"
 
 namespace tarven::test {

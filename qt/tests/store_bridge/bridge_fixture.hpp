@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "models/brand_model.hpp"
-#include "qt_printers.hpp"
-#include "store/store_bridge.hpp"
-#include "support/temp_dir.hpp"
-#include "test_server.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/tests/support/qt_printers.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "core/tests/support/temp_dir.hpp"
+#include "qt/tests/support/test_server.hpp"
 
 namespace tarven::test {
 

@@ -11,7 +11,7 @@
 
 #include "bridge_fixture.hpp"
 #include "store_bridge_probe.hpp"
-#include "support/folder_snapshot.hpp"
+#include "core/tests/support/folder_snapshot.hpp"
 
 namespace tarven::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 
 #include "bridge_fixture.hpp"
-#include "models/catalog_model.hpp"
+#include "qt/models/catalog_model.hpp"
 #include "store_bridge_probe.hpp"
 
 namespace tarven::test {

@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-#include "store/store_bridge.hpp"
-#include "store/store_worker.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_worker.hpp"
 
 namespace tarven::qt {
 

@@ -3,9 +3,9 @@
 // a real install.
 #include <QSignalSpy>
 
-#include "bridge_fixture.hpp"
-#include "store/arcade_sections.hpp"
-#include "store_bridge_probe.hpp"
+#include "qt/tests/store_bridge/bridge_fixture.hpp"
+#include "qt/store/arcade_sections.hpp"
+#include "qt/tests/store_bridge/store_bridge_probe.hpp"
 
 namespace tarven::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QSignalSpy>
 
-#include "bridge_fixture.hpp"
-#include "store_bridge_probe.hpp"
+#include "qt/tests/store_bridge/bridge_fixture.hpp"
+#include "qt/tests/store_bridge/store_bridge_probe.hpp"
 
 namespace tarven::test {
 namespace {

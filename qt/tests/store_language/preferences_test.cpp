@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 
-#include "bridge_fixture.hpp"
-#include "store_bridge_probe.hpp"
+#include "qt/tests/store_bridge/bridge_fixture.hpp"
+#include "qt/tests/store_bridge/store_bridge_probe.hpp"
 
 namespace tarven::test {
 namespace {

@@ -3,7 +3,7 @@
 // a foreground task stops leaves the stories as they were.
 #include <QSignalSpy>
 
-#include "bridge_fixture.hpp"
+#include "qt/tests/store_bridge/bridge_fixture.hpp"
 
 namespace tarven::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "qt_printers.hpp"
-#include "store/diagnostics_report.hpp"
-#include "store/iso_date.hpp"
-#include "store/settings_file.hpp"
-#include "support/temp_dir.hpp"
+#include "qt/tests/support/qt_printers.hpp"
+#include "qt/store/diagnostics_report.hpp"
+#include "qt/store/iso_date.hpp"
+#include "qt/store/settings_file.hpp"
+#include "core/tests/support/temp_dir.hpp"
 
 namespace tarven::test {
 namespace {

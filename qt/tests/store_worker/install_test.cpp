@@ -5,7 +5,7 @@
 #include <QtTest/QTest>
 
 #include "store_fixture.hpp"
-#include "support/folder_snapshot.hpp"
+#include "core/tests/support/folder_snapshot.hpp"
 
 namespace tarven::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "core_host/core_results.hpp"
+#include "qt/core_host/core_results.hpp"
 #include "store_fixture.hpp"
 
 namespace tarven::test {

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "qt_printers.hpp"
-#include "support/temp_dir.hpp"
-#include "test_server.hpp"
-#include "worker_thread.hpp"
+#include "qt/tests/support/qt_printers.hpp"
+#include "core/tests/support/temp_dir.hpp"
+#include "qt/tests/support/test_server.hpp"
+#include "qt/tests/support/worker_thread.hpp"
 
 namespace tarven::test {
 

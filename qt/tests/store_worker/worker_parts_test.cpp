@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "qt_printers.hpp"
-#include "store/brand_feeds.hpp"
-#include "store/brand_rows.hpp"
-#include "store/install_outcome.hpp"
-#include "store/plain_name.hpp"
-#include "store/progress_throttle.hpp"
-#include "store/regular_file.hpp"
-#include "support/temp_dir.hpp"
+#include "qt/tests/support/qt_printers.hpp"
+#include "qt/store/brand_feeds.hpp"
+#include "qt/store/brand_rows.hpp"
+#include "qt/store/install_outcome.hpp"
+#include "qt/store/plain_name.hpp"
+#include "qt/store/progress_throttle.hpp"
+#include "qt/store/regular_file.hpp"
+#include "core/tests/support/temp_dir.hpp"
 
 namespace tarven::test {
 namespace {

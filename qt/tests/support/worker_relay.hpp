@@ -12,7 +12,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "store/store_worker.hpp"
+#include "qt/store/store_worker.hpp"
 
 namespace tarven::test {
 

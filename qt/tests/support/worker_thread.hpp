@@ -9,7 +9,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include "store/store_worker.hpp"
+#include "qt/store/store_worker.hpp"
 #include "worker_relay.hpp"
 
 namespace tarven::test {

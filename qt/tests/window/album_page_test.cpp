@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "album/album_bridge.hpp"
-#include "album/album_site.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/album_site.hpp"
 #include "page_stage.hpp"
 
 namespace tarven::qt::test {

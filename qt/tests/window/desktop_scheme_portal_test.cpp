@@ -12,7 +12,7 @@
 #include <QPalette>
 #include <QTest>
 
-#include "desktop_scheme.hpp"
+#include "qt/qml/desktop_scheme.hpp"
 #include "window_stage.hpp"
 
 namespace tarven::qt::test {

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "store/agent_failure_text.hpp"
-#include "store/install_stage_text.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_worker.hpp"
+#include "qt/store/agent_failure_text.hpp"
+#include "qt/store/install_stage_text.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_worker.hpp"
 
 namespace tarven::qt {
 namespace {

@@ -11,7 +11,7 @@
 #include <tarven/tarven.h>
 
 #include "line_up_fixture.hpp"
-#include "store_bridge_probe.hpp"
+#include "qt/tests/store_bridge/store_bridge_probe.hpp"
 #include "window_stage.hpp"
 
 namespace tarven::qt::test {

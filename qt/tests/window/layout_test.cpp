@@ -23,8 +23,8 @@
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
-#include "album/album_bridge.hpp"
-#include "album/album_site.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/album_site.hpp"
 #include "layout_content.hpp"
 #include "layout_probe.hpp"
 #include "window_stage.hpp"

@@ -8,11 +8,11 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 #include "page_stage.hpp"
-#include "proc_facts.hpp"
-#include "sandbox_children.hpp"
-#include "support/sandbox.hpp"
+#include "core/tests/optimiser/child_programs/proc_facts.hpp"
+#include "core/tests/optimiser/child_programs/sandbox_children.hpp"
+#include "core/tests/support/sandbox.hpp"
 
 namespace tarven::qt::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "store/store_bridge.hpp"
+#include "qt/store/store_bridge.hpp"
 #include "window_stage.hpp"  // hangGuardMs
 
 namespace tarven::qt::test {

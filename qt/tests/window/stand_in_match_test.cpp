@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "album/album_bridge.hpp"
-#include "optimiser/optimize_bridge.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/optimiser/optimize_bridge.hpp"
 #include "stand_in_album.hpp"
 #include "stand_in_optimize.hpp"
 #include "stand_in_store.hpp"
-#include "store/store_bridge.hpp"
-#include "store/store_worker.hpp"
-#include "worker_relay.hpp"
+#include "qt/store/store_bridge.hpp"
+#include "qt/store/store_worker.hpp"
+#include "qt/tests/support/worker_relay.hpp"
 
 namespace tarven::qt::test {
 namespace {

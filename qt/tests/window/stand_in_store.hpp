@@ -15,9 +15,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "launch/launch_service.hpp"
-#include "models/brand_model.hpp"
-#include "models/catalog_model.hpp"
+#include "qt/launch/launch_service.hpp"
+#include "qt/models/brand_model.hpp"
+#include "qt/models/catalog_model.hpp"
 
 namespace tarven::qt::test {
 

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QTest>
 
-#include "desktop_scheme.hpp"
+#include "qt/qml/desktop_scheme.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"
 

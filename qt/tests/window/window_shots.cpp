@@ -19,8 +19,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include "album/album_bridge.hpp"
-#include "album/album_site.hpp"
+#include "qt/album/album_bridge.hpp"
+#include "qt/album/album_site.hpp"
 #include "store_fixture.hpp"
 #include "window_probe.hpp"
 #include "window_stage.hpp"

@@ -6,8 +6,8 @@
 #include <QtQuickTest/quicktest.h>
 #include <QUrl>
 
-#include "desktop_scheme.hpp"
-#include "models/brand_filter.hpp"
+#include "qt/qml/desktop_scheme.hpp"
+#include "qt/models/brand_filter.hpp"
 
 namespace tarven::qt::test {
 
