@@ -49,7 +49,7 @@ KEPT_EVERYWHERE = {("SettingsPage", "Tarven.Core %1")}
 ENGLISH_IDENTITIES = {("Sidebar", "Optimize"), ("Sidebar", "Server")}
 SOURCES = ["qt/qml/Tarven/Store/qml", "qt/models", "qt/launch", "qt/store", "qt/core_host"]
 # Where lupdate finds the classes that the sources' tr() calls belong to.
-INCLUDES = ["-I", "qt"]
+INCLUDES = ["-I", "."]
 
 
 def messages(path):
