@@ -11,8 +11,8 @@ jobs=$(nproc)
 # the speed. clang, because its UndefinedBehaviorSanitizer also stops on
 # arithmetic on a null pointer, which gcc's lets pass. The benchmarks are
 # compiled here so that they keep building; for their figures build them in
-# Release (see the README). Both builds link with lld, which links the
-# sanitized Qt programs in a fraction of ld's time.
+# Release (see the README). It links with lld, which links the sanitized Qt
+# programs in a fraction of ld's time.
 lld=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARVEN_SANITIZE=ON "${lld[@]}"
@@ -21,10 +21,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The thread tests under ThreadSanitizer: only their own programs are built,
-# with clang as above (it compiles them in about two thirds of gcc's time).
-# Debian's Qt is not built for it: most of these tests cross threads without
-# Qt's event queue; the optimiser bridge's test excuses only races reported
-# inside Qt Core itself.
+# with gcc: clang 14's ThreadSanitizer fails its own check in a child that
+# QProcess starts. Debian's Qt is not built for it: most of these tests cross
+# threads without Qt's event queue; the optimiser bridge's test excuses only
+# races reported inside Qt Core itself.
 tsan_tests=(
   core/tests/entries_threads/tarven_entries_threads_tests
   core/tests/optimiser_threads/tarven_optimiser_threads_tests
@@ -32,8 +32,8 @@ tsan_tests=(
   qt/tests/cancel_flag_threads/tarven_cancel_flag_threads_tests
   qt/tests/optimiser_bridge/tarven_optimiser_bridge_tests
 )
-CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
-      -DTARVEN_BUILD_BENCH=OFF "${lld[@]}"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
+      -DTARVEN_BUILD_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
 for test in "${tsan_tests[@]}"; do
   options="halt_on_error=1 die_after_fork=0"

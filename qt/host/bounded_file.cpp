@@ -35,11 +35,11 @@ ssize_t read_some(int fd, void* into, std::size_t size) noexcept {
 }  // namespace
 
 BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max_bytes,
-                              const std::function<void(const char*, std::size_t)>& append, uid_t* owner) {
+                              const std::function<void(const char*, std::size_t)>& append, struct stat* opened) {
     struct stat info {};
     const UniqueFd file = open_regular_file(folder_fd, name, info);
     if (!file) return BoundedRead::not_opened;
-    if (owner != nullptr) *owner = info.st_uid;
+    if (opened != nullptr) *opened = info;
     if (static_cast<std::uint64_t>(info.st_size) > max_bytes) return BoundedRead::too_large;
     char piece[65536];
     std::uint64_t total = 0;
@@ -54,12 +54,12 @@ BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max
 }
 
 BoundedRead read_regular_file_into(int folder_fd, const char* name, unsigned char* buffer,
-                                   std::size_t capacity, std::size_t& size, uid_t* owner) {
+                                   std::size_t capacity, std::size_t& size, struct stat* opened) {
     size = 0;
     struct stat info {};
     const UniqueFd file = open_regular_file(folder_fd, name, info);
     if (!file) return BoundedRead::not_opened;
-    if (owner != nullptr) *owner = info.st_uid;
+    if (opened != nullptr) *opened = info;
     if (static_cast<std::uint64_t>(info.st_size) >= capacity) return BoundedRead::too_large;
     std::size_t used = 0;
     while (used < capacity) {

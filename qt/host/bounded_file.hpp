@@ -8,7 +8,7 @@
 // reader.
 #pragma once
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,20 +27,21 @@ enum class BoundedRead {
 // to its end, handing each piece to `append`, and never more than
 // `max_bytes` in all. The file is read to its end rather than to the size it
 // claims: /proc files claim 0 bytes, and a file may grow. After a result
-// other than `read` the pieces handed over are not the whole file. `owner`,
-// when given, receives the owner of the file that was opened, taken from its
-// descriptor, whenever one was.
+// other than `read` the pieces handed over are not the whole file. `opened`,
+// when given, receives the status of the file that was opened (its owner,
+// its count of links), taken from its descriptor, whenever one was.
 BoundedRead read_regular_file(int folder_fd, const char* name, std::uint64_t max_bytes,
                               const std::function<void(const char* data, std::size_t size)>& append,
-                              uid_t* owner = nullptr);
+                              struct stat* opened = nullptr);
 
 // Reads the regular file `name` (relative to `folder_fd` as above) into
 // `buffer` of `capacity` bytes and nowhere else, so that a caller holding a
 // secret can wipe every copy. `read`: the whole file, `size` bytes;
 // `too_large`: the file fills the buffer (give one byte more than the largest
-// size you accept). `owner`, when given, receives the owner of the file that
-// was opened, taken from its descriptor, whenever one was.
+// size you accept). `opened`, when given, receives the status of the file
+// that was opened, as above.
 BoundedRead read_regular_file_into(int folder_fd, const char* name, unsigned char* buffer,
-                                   std::size_t capacity, std::size_t& size, uid_t* owner = nullptr);
+                                   std::size_t capacity, std::size_t& size,
+                                   struct stat* opened = nullptr);
 
 }  // namespace tarven::host

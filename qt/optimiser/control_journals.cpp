@@ -85,15 +85,15 @@ struct JournalRead {
 JournalRead readJournal(int folder, const std::string& name) {
     using Status = JournalRead::Status;
     JournalRead journal;
-    uid_t owner = static_cast<uid_t>(-1);
+    struct stat opened {};
     const host::BoundedRead read = host::read_regular_file(
         folder, name.c_str(), journal_limit,
-        [&journal](const char* data, std::size_t size) { journal.text.append(data, size); }, &owner);
+        [&journal](const char* data, std::size_t size) { journal.text.append(data, size); }, &opened);
     if (read == host::BoundedRead::not_opened) {
         // Gone since the listing (another run ended): nothing to say.
         const bool gone = ::faccessat(folder, name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
         journal.status = gone ? Status::Missing : Status::NotTheUsers;
-    } else if (owner != ::getuid()) {
+    } else if (opened.st_uid != ::getuid()) {
         journal.status = Status::NotTheUsers;
     } else {
         journal.status = read == host::BoundedRead::read ? Status::Read : Status::TooLarge;

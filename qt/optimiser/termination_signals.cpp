@@ -92,12 +92,15 @@ void quitOnTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int signal : endingSignals()) {
         struct sigaction before {};
         if (::sigaction(signal, nullptr, &before) != 0) continue;
         const bool ours = (before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == onSignal;
-        if (before.sa_handler == SIG_DFL || ours) ::sigaction(signal, &action, nullptr);
+        if (before.sa_handler != SIG_DFL && !ours) continue;
+        // A second SIGPIPE comes from the program's own writes while it gives
+        // back, not from someone who wants it gone at once.
+        action.sa_flags = signal == SIGPIPE ? SA_RESTART : SA_RESTART | SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
     }
 }
 

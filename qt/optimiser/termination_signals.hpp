@@ -18,7 +18,10 @@ namespace tarven::qt {
 // per application object; calling it again does nothing. A signal that is
 // ignored or has another handler when it is called is left as it is. Each
 // handler is used once: a second signal of the same kind ends the program at
-// once, should the quit itself hang. Call on the GUI thread.
+// once, should the quit itself hang. SIGPIPE is the exception: the program
+// raises it itself (a write to a closed pipe, its log on a closed stderr) and
+// may raise it again while it gives back, so it is caught each time. Call on
+// the GUI thread.
 void quitOnTerminationSignals();
 
 }  // namespace tarven::qt

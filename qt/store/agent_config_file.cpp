@@ -28,14 +28,18 @@ AgentConfigRead readAgentConfig(const QString& folder) {
     struct stat info {};
     if (opened && ::fstat(opened.get(), &info) == 0) {
         if (!host::is_unknown_owner(info.st_uid)) config.folderOwner = info.st_uid;
-        uid_t fileOwner = 0;
+        struct stat file {};
         const host::BoundedRead read = host::read_regular_file_into(opened.get(), configName, config.bytes.data(),
-                                                                    config.bytes.size(), size, &fileOwner);
+                                                                    config.bytes.size(), size, &file);
         // The token is the user's to send only when the file is the user's
         // or the folder owner's, the one who runs the agent: anyone else's
-        // file could name a listener of theirs.
-        const bool ownersFile = !host::is_unknown_owner(fileOwner) &&
-                                (fileOwner == ::geteuid() || (config.folderOwner && fileOwner == *config.folderOwner));
+        // file could name a listener of theirs. In a folder another user
+        // owns, a file of the user's counts only with no other name: a hard
+        // link there could be the user's private file under another name.
+        const bool usersFolder = config.folderOwner && *config.folderOwner == ::geteuid();
+        const bool usersFile = file.st_uid == ::geteuid() && (usersFolder || file.st_nlink == 1);
+        const bool ownersFile = !host::is_unknown_owner(file.st_uid) &&
+                                (usersFile || (config.folderOwner && file.st_uid == *config.folderOwner));
         if (read != host::BoundedRead::read || !ownersFile) size = 0;
         if (read == host::BoundedRead::read && !ownersFile) config.refused = true;
         // Only to say why nothing was read: the decision is the reader's.

@@ -1,8 +1,5 @@
 #include "support/sandbox.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "support/run_command.hpp"
 
 namespace tarven::test {
 
@@ -77,29 +74,10 @@ void keep_own_checkout() {
     ::setenv(keep_variable, top.c_str(), 1);
 }
 
-// Runs argv (searched on PATH) and returns its exit code, -1 when it could
-// not start, 128 + signal when a signal ended it.
+// Runs argv as run_command does, from this checkout.
 int run(const std::vector<std::string>& args, bool quiet) {
     keep_own_checkout();
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t child = 0;
-    const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 128 + WTERMSIG(status);
+    return run_command(args, quiet);
 }
 
 // Whether a sandbox can be made here; probed once per program.

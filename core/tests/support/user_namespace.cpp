@@ -1,46 +1,17 @@
 #include "support/user_namespace.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "support/run_command.hpp"
 
 namespace tarven::test {
 namespace {
 
 constexpr const char* inside_variable = "TARVEN_OWN_USER_NAMESPACE";
-
-// Runs argv (searched on PATH) and returns its exit code; -1 when it could
-// not start, 128 + signal when a signal ended it.
-int run(const std::vector<std::string>& args, bool quiet) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t child = 0;
-    const int spawned = ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 128 + WTERMSIG(status);
-}
 
 std::vector<std::string> launcher() { return {"unshare", "--user", "--map-current-user", "env"}; }
 
@@ -49,7 +20,7 @@ const std::string& unavailable_reason() {
     static const std::string reason = [] {
         std::vector<std::string> probe = launcher();
         probe.emplace_back("true");
-        const int code = run(probe, true);
+        const int code = run_command(probe, true);
         if (code == 0) return std::string();
         if (code == -1) return std::string("no user namespace: `unshare` cannot be started here");
         return "no user namespace: `unshare --user --map-current-user` failed here (exit " + std::to_string(code) + ")";
@@ -74,7 +45,7 @@ UserNamespaceRun run_again_in_own_user_namespace(const std::vector<std::pair<std
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     args.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
     args.push_back(std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name());
-    result.exit_code = run(args, false);
+    result.exit_code = run_command(args, false);
     return result;
 }
 

@@ -68,20 +68,21 @@ TEST(BoundedFile, ALinkAtTheNameIsNeverFollowed) {
     ::close(shared);
 }
 
-TEST(BoundedFile, TellsTheOwnerOfTheFileItOpened) {
+TEST(BoundedFile, TellsTheStatusOfTheFileItOpened) {
     const TempDir dir;
     dir.write("mine", "x");
     unsigned char buffer[16];
     std::size_t size = 0;
-    uid_t owner = 4242;
-    ASSERT_EQ(read_regular_file_into(AT_FDCWD, (dir / "mine").c_str(), buffer, sizeof buffer, size, &owner),
+    struct stat opened {};
+    ASSERT_EQ(read_regular_file_into(AT_FDCWD, (dir / "mine").c_str(), buffer, sizeof buffer, size, &opened),
               BoundedRead::read);
-    EXPECT_EQ(owner, ::geteuid());
+    EXPECT_EQ(opened.st_uid, ::geteuid());
+    EXPECT_EQ(opened.st_nlink, 1u);
     if (::geteuid() != 0) return;
     ASSERT_EQ(::chown((dir / "mine").c_str(), 65534, 65534), 0);
-    ASSERT_EQ(read_regular_file_into(AT_FDCWD, (dir / "mine").c_str(), buffer, sizeof buffer, size, &owner),
+    ASSERT_EQ(read_regular_file_into(AT_FDCWD, (dir / "mine").c_str(), buffer, sizeof buffer, size, &opened),
               BoundedRead::read);
-    EXPECT_EQ(owner, 65534u);
+    EXPECT_EQ(opened.st_uid, 65534u);
 }
 
 TEST(UnknownOwner, TheKernelsTexts) {

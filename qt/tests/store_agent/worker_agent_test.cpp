@@ -154,6 +154,14 @@ TEST_F(WorkerAgent, TheConfigurationIsReadOnlyFromTheUserOrTheFolderOwner) {
              return folder;
          },
          "CONFIG_NOT_TRUSTED", 0},
+        {"their folder, a hard link to the user's file",
+         [&] {
+             const QString folder = side_.emptyFolder();
+             EXPECT_EQ(::link(secret.c_str(), inFolder(folder).c_str()), 0);
+             owned(folder, nobody);
+             return folder;
+         },
+         "CONFIG_NOT_TRUSTED", 0},
         {"the user's folder, a relative link",
          [&] {
              const QString folder = side_.emptyFolder();
