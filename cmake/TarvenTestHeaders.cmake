@@ -8,10 +8,11 @@
 # targets get from Qt or Threads, is given to all). Only system headers go in,
 # so that a change to the project's own headers never rebuilds them.
 #
-# The host's test programs that link Qt are also compiled without
-# optimisation: with the header, optimising their own code under the
-# sanitizers takes most of their compile time, while their run time goes to
-# Qt and the host, which keep their flags. The sanitizers check the same.
+# The test programs are also compiled without optimisation: with the header,
+# optimising their own code under the sanitizers takes most of their compile
+# time, while their run time goes to the core, the host, Qt and the support
+# libraries (the fault-injecting file service, the power-cut disk), which keep
+# their flags. The sanitizers check the same.
 #
 # Only with clang: gcc quietly ignores a header made with other flags.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
@@ -105,10 +106,7 @@ function(_tarven_test_header_owner qt kind out)
     endif()
     if(kind STREQUAL "executable")
       set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-      target_compile_options(${owner} PRIVATE -fPIE)
-      if(qt)
-        target_compile_options(${owner} PRIVATE -O0)
-      endif()
+      target_compile_options(${owner} PRIVATE -fPIE -O0)
     endif()
     target_compile_options(${owner} PRIVATE -pthread)
     target_precompile_headers(${owner} PRIVATE ${headers})
@@ -143,7 +141,7 @@ function(tarven_precompile_test_headers)
       _tarven_links_qt(${target} qt)
       _tarven_test_header_owner(${qt} ${kind} owner)
       target_compile_options(${target} PRIVATE -pthread)
-      if(qt AND kind STREQUAL "executable")
+      if(kind STREQUAL "executable")
         target_compile_options(${target} PRIVATE -O0)
       endif()
       target_precompile_headers(${target} REUSE_FROM ${owner})
