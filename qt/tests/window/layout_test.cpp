@@ -66,14 +66,31 @@ protected:
         // The backdrop has no layout, and drawing it anew took half of
         // every case's frame.
         stage->item("ambient")->setVisible(false);
+        // The checks read where things are, never a pixel: an opaque sheet
+        // over the whole window keeps the software renderer from painting
+        // what lies under it, while each frame still polishes and builds
+        // everything as before. It stands beside the parts checked, not in
+        // them.
+        QQmlComponent sheet(&stage->engine());
+        sheet.setData("import QtQuick\nRectangle { anchors.fill: parent; z: 1e9; color: \"black\" }", QUrl());
+        cover.reset(qobject_cast<QQuickItem*>(sheet.create()));
+        ASSERT_NE(cover, nullptr) << sheet.errorString().toStdString();
+        cover->setParentItem(window->contentItem());
+        // The lasting parts, looked up once rather than in every case.
+        pageStack = stage->item("pageStack");
+        sidebar = stage->item("sidebar");
+        taskBar = stage->item("taskBar");
+        discoverPage = stage->item("discoverPage");
+        ASSERT_TRUE(pageStack && sidebar && taskBar && discoverPage);
     }
 
     void TearDown() override {
+        cover.reset();
         stage.reset();
         album.reset();
     }
 
-    QQuickItem* discover() const { return stage->item("discoverPage"); }
+    QQuickItem* discover() const { return discoverPage; }
 
     // Lets the window draw one frame, by which it has laid everything out;
     // quicker than waiting on the polish with a test's pauses.
@@ -88,7 +105,7 @@ protected:
     }
 
     std::vector<View> views() {
-        const auto page = [this](const char* key) { return stage->page(pageKeys().indexOf(key)); };
+        const auto page = [this](const char* key) { return pageOfStack(pageStack, pageKeys().indexOf(key)); };
         const auto tab = [page](int index) { return [page, index] { page("optimize")->setProperty("tab", index); }; };
         return {
             {"discover", "discover", [this] { discover()->setProperty("productRow", -1); }},
@@ -127,14 +144,12 @@ protected:
     // Every fault of the window as it stands now.
     QStringList problems() const {
         const QRectF windowBox(0, 0, window->width(), window->height());
-        QQuickItem* page = stage->page(stage->item("pageStack")->property("currentIndex").toInt());
+        QQuickItem* page = pageOfStack(pageStack, pageStack->property("currentIndex").toInt());
         QStringList found;
         for (const QString& problem : layoutProblems(page, sceneBox(page).intersected(windowBox)))
             found << "page: " + problem;
-        QQuickItem* sidebar = stage->item("sidebar");
         for (const QString& problem : layoutProblems(sidebar, sceneBox(sidebar).intersected(windowBox)))
             found << "sidebar: " + problem;
-        QQuickItem* taskBar = stage->item("taskBar");
         if (taskBar->isVisible()) {
             for (const QString& problem : layoutProblems(taskBar, sceneBox(taskBar), {{"taskText"}}))
                 found << "task bar: " + problem;
@@ -156,6 +171,11 @@ protected:
     std::unique_ptr<AlbumBridge> album;
     std::unique_ptr<WindowStage> stage;
     QQuickWindow* window = nullptr;
+    std::unique_ptr<QQuickItem> cover;
+    QQuickItem* pageStack = nullptr;
+    QQuickItem* sidebar = nullptr;
+    QQuickItem* taskBar = nullptr;
+    QQuickItem* discoverPage = nullptr;
 };
 
 TEST_F(WindowLayout, EveryPageHoldsAtEverySizeLanguageAndContent) {
