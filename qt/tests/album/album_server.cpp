@@ -25,7 +25,7 @@ QStringList linesOf(const QString& path) {
 }  // namespace
 
 bool makeSiteFiles(const QString& folder) {
-    return QProcess::execute(QStringLiteral("python3"), {scriptPath("make_fixtures.py"), folder}) == 0;
+    return QProcess::execute(QStringLiteral("/usr/bin/python3"), {scriptPath("make_fixtures.py"), folder}) == 0;
 }
 
 int closedPort() {
@@ -37,7 +37,7 @@ int closedPort() {
 AlbumServer::AlbumServer() {
     if (!folder.isValid() || !makeSiteFiles(files())) return;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral("python3"), {scriptPath("album_server.py"), folder.path()});
+    process.start(QStringLiteral("/usr/bin/python3"), {scriptPath("album_server.py"), folder.path()});
     // Ready is the server's own "ports" line, however long a busy machine
     // takes to print it; the deadline only ends a server that hangs, and a
     // server that dies ends the wait at once.

@@ -35,7 +35,7 @@ std::string pythonVerdict(const TempDir& scratch, const std::string& before, con
         "ok=not bad and k in a and a[k]==json.loads(sys.argv[4])\n"
         "print('ok' if ok else 'differs: %r %r' % (bad, a.get(k)))\n");
     const std::string command =
-        "python3 '" + script + "' '" + before + "' '" + after + "' '" + key + "' '" + expected + "'";
+        "/usr/bin/python3 '" + script + "' '" + before + "' '" + after + "' '" + key + "' '" + expected + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return "no python";
     char line[512] = {};

@@ -10,7 +10,7 @@ namespace tarven::test {
 void StoreWorkerTest::SetUpTestSuite() {
     server_ = std::make_unique<TestServer>();
     if (!server_->started()) return;
-    const std::string command = "python3 '" TARVEN_TEST_SOURCE_DIR "/make_store_fixtures.py' '" TARVEN_SOURCE_DIR
+    const std::string command = "/usr/bin/python3 '" TARVEN_TEST_SOURCE_DIR "/make_store_fixtures.py' '" TARVEN_SOURCE_DIR
                                 "/core/tests/ops/data/small_manifest.json' '" +
                                 server_->folder() + "/files' '" + server_->https("") + "'";
     if (std::system(command.c_str()) != 0) server_.reset();

@@ -20,7 +20,7 @@ constexpr int albumIndex = 6;
 constexpr int sidebarWidth = 200;
 
 bool makeFixture(const QString& folder, int recipes) {
-    return QProcess::execute(QStringLiteral("python3"), {QStringLiteral(TARVEN_ALBUM_FIXTURE_SCRIPT), folder,
+    return QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEN_ALBUM_FIXTURE_SCRIPT), folder,
                                                          QString::number(recipes)}) == 0;
 }
 

@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(content.ready()) << "the real store did not load its product list";
         ASSERT_TRUE(albumData.isValid() && albumSite.isValid());
-        ASSERT_EQ(QProcess::execute("python3", {TARVEN_ALBUM_FIXTURE_SCRIPT, albumSite.path(), "40"}), 0);
+        ASSERT_EQ(QProcess::execute("/usr/bin/python3", {TARVEN_ALBUM_FIXTURE_SCRIPT, albumSite.path(), "40"}), 0);
         album = std::make_unique<AlbumBridge>(albumData.path(), album::fixtureAlbumSite(albumSite.path()));
         // As the start-up does: the album follows the store's language.
         QObject::connect(&content.bridge(), &StoreBridge::languageChanged, album.get(),

@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) return 2;
     QTemporaryDir albumSite;
-    if (QProcess::execute("python3", {TARVEN_ALBUM_FIXTURE_SCRIPT, albumSite.path(), "40"}) != 0) return 2;
+    if (QProcess::execute("/usr/bin/python3", {TARVEN_ALBUM_FIXTURE_SCRIPT, albumSite.path(), "40"}) != 0) return 2;
     const Variant variants[] = {
         {"dark", "dark", "en"}, {"light", "light", "en"}, {"arabic", "dark", "ar"}, {"japanese", "light", "ja"}};
     bool good = true;
