@@ -32,8 +32,10 @@ tsan_tests=(
   qt/tests/cancel_flag_threads/tarven_cancel_flag_threads_tests
   qt/tests/optimiser_bridge/tarven_optimiser_bridge_tests
 )
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEN_TSAN=ON \
-      -DTARVEN_BUILD_BENCH=OFF
+# -O1 with line tables: what ThreadSanitizer needs for its checks and its
+# reports, at two thirds of the compile time of -O2 -g.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+      -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DTARVEN_TSAN=ON -DTARVEN_BUILD_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
 for test in "${tsan_tests[@]}"; do
   options="halt_on_error=1 die_after_fork=0"

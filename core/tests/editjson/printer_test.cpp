@@ -95,7 +95,7 @@ std::string read_file(const std::filesystem::path& path) {
 
 // Python's printing of each file, in order; empty when Python cannot run.
 std::vector<std::string> python_pretty(const std::vector<std::filesystem::path>& files) {
-    std::string command = "python3 '" + std::string(TARVEN_TEST_DATA_DIR) + "/pretty_oracle.py'";
+    std::string command = "/usr/bin/python3 '" + std::string(TARVEN_TEST_DATA_DIR) + "/pretty_oracle.py'";
     for (const auto& file : files) {
         command += " '" + file.string() + "'";
     }

@@ -95,7 +95,7 @@ TEST(AgentInstallE2E, InstallsFromHttpsAndTheWrittenTokenOpensTheAgent) {
     ASSERT_TRUE(server.started()) << "the Python test server did not start";
     const std::string package = server.folder() + "/files/tarven-agent-1.3.0.zip";
     fs::create_directories(server.folder() + "/files");
-    const std::string make = std::string("python3 '") + TARVEN_PACKAGE_TOOL + "' '" + package + "' 1.3.0";
+    const std::string make = std::string("/usr/bin/python3 '") + TARVEN_PACKAGE_TOOL + "' '" + package + "' 1.3.0";
     ASSERT_EQ(std::system(make.c_str()), 0) << make;
 
     std::string manifest_text = read_file(std::string(TARVEN_SOURCE_DIR) + "/core/tests/ops/data/small_manifest.json");

@@ -12,7 +12,7 @@ namespace tarven::qt::journey {
 
 void ModelsJourney::useSteadyFixtures() {
     const QString notes = home() + QStringLiteral("/release-notes");
-    const std::string command = "python3 '" TARVEN_MODELS_JOURNEY_FIXTURES "' '" TARVEN_BASE_MANIFEST "' '" +
+    const std::string command = "/usr/bin/python3 '" TARVEN_MODELS_JOURNEY_FIXTURES "' '" TARVEN_BASE_MANIFEST "' '" +
                                 server().folder() + "/files' '" + server().https("") + "' '" + notes.toStdString() +
                                 "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << "the update journey's fixtures could not be built";

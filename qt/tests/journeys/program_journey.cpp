@@ -16,7 +16,7 @@ void ProgramJourney::SetUp() {
     ASSERT_TRUE(home_.isValid() && data_.isValid());
     server_ = std::make_unique<::tarven::test::TestServer>();
     ASSERT_TRUE(server_->started()) << "the test server did not start";
-    const std::string command = "python3 '" TARVEN_JOURNEY_FIXTURES "' '" TARVEN_BRIDGE_FIXTURES "' '" TARVEN_BASE_MANIFEST
+    const std::string command = "/usr/bin/python3 '" TARVEN_JOURNEY_FIXTURES "' '" TARVEN_BRIDGE_FIXTURES "' '" TARVEN_BASE_MANIFEST
                                 "' '" + server_->folder() + "/files' '" + server_->https("") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << "the served fixtures could not be built";
     ASSERT_TRUE(QDir().mkpath(mods()));

@@ -38,7 +38,7 @@ protected:
         const std::string tool =
             std::string(TARVEN_SOURCE_DIR) + "/core/tests/brandinstall/tools/make_fixtures.py";
         const std::string command =
-            "python3 '" + tool + "' '" + server_.folder() + "/files' >/dev/null";
+            "/usr/bin/python3 '" + tool + "' '" + server_.folder() + "/files' >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         jar_ = server_.folder() + "/files/merrin-1.3.jar";
     }

@@ -14,7 +14,7 @@ namespace tarven::test {
 void StoreBridgeTest::SetUpTestSuite() {
     server_ = std::make_unique<TestServer>();
     if (!server_->started()) return;
-    const std::string command = "python3 '" TARVEN_TEST_SOURCE_DIR "/make_bridge_fixtures.py' '" TARVEN_SOURCE_DIR
+    const std::string command = "/usr/bin/python3 '" TARVEN_TEST_SOURCE_DIR "/make_bridge_fixtures.py' '" TARVEN_SOURCE_DIR
                                 "/core/tests/ops/data/small_manifest.json' '" +
                                 server_->folder() + "/files' '" + server_->https("") + "'";
     if (std::system(command.c_str()) != 0) server_.reset();
@@ -55,7 +55,7 @@ qt::BrandModel& StoreBridgeTest::brandsOf(const qt::StoreBridge& bridge) {
 }
 
 std::string jsonMemberOf(const std::string& file, const std::string& key) {
-    const std::string command = "python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1]))[sys.argv[2]]))' '" +
+    const std::string command = "/usr/bin/python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1]))[sys.argv[2]]))' '" +
                                 file + "' '" + key + "' 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return "<unreadable>";
