@@ -35,7 +35,8 @@ CORNER = (4, 656)
 
 
 def read_png(path):
-    """Returns (width, height, rows of RGB tuples) of an 8-bit RGB/RGBA PNG."""
+    """Returns (width, height, rows) of an 8-bit RGB/RGBA PNG; rows[y][x] is
+    the pixel's RGB tuple."""
     with open(path, "rb") as handle:
         data = handle.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -60,9 +61,19 @@ def read_png(path):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         unfilter(kind, line, previous, channels)
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        rows.append(Row(line, channels))
         previous = line
     return width, height, rows
+
+
+class Row:
+    """One decoded row; a pixel becomes a tuple only when it is read."""
+    def __init__(self, line, channels):
+        self.line, self.channels = line, channels
+
+    def __getitem__(self, x):
+        start = x * self.channels
+        return tuple(self.line[start:start + 3])
 
 
 def unfilter(kind, line, previous, channels):
@@ -77,11 +88,13 @@ def unfilter(kind, line, previous, channels):
             left = line[x - channels] if x >= channels else 0
             line[x] = (line[x] + (left + previous[x]) // 2) & 0xFF
     elif kind == 4:
-        for x in range(len(line)):
-            left = line[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            pa, pb, pc = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
+        # The first pixel has no left or corner neighbour: Paeth picks up.
+        for x in range(min(channels, len(line))):
+            line[x] = (line[x] + previous[x]) & 0xFF
+        for x in range(channels, len(line)):
+            left, up, corner = line[x - channels], previous[x], previous[x - channels]
+            pa, pb, pc = up - corner, left - corner, left + up - 2 * corner
+            pa, pb, pc = (pa if pa >= 0 else -pa), (pb if pb >= 0 else -pb), (pc if pc >= 0 else -pc)
             line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
 
 
