@@ -91,7 +91,7 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
 ProgramOptions readOptions(const QCommandLineParser& parser) {
     const auto value = [&parser](const char* name) { return parser.value(QString::fromLatin1(name)); };
     return {value("data-dir"), value("manifest-file"), value("appearance"), value("language"),
-            value("page"),     value("window"),        value("smoke"),   value("smoke-pages")};
+            value("page"),     value("window"),        value("smoke"),      value("smoke-pages")};
 }
 
 QStringList pageKeys() {

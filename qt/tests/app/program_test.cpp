@@ -33,7 +33,8 @@ TEST(Program, HelpListsTheEightOptionsInOrderAndNoVersion) {
          "agent, studio or settings."),
         "--window <size>", "Window size for the smoke frame, WIDTHxHEIGHT (development).",
         "--smoke <png>", "Render the first frame to this PNG and quit.",
-        "--smoke-pages <folder>", "Render every page's first frame into this folder as <page>.png and quit (development).",
+        "--smoke-pages <folder>",
+        "Render every page's first frame into this folder as <page>.png and quit (development).",
     };
     // Qt wraps the help texts; compare with the white space folded.
     const QString help = run.out.simplified();
