@@ -27,6 +27,7 @@ constexpr OptionText kOptions[] = {
     {"page", "page", nullptr},
     {"window", "size", "Window size for the smoke frame, WIDTHxHEIGHT (development)."},
     {"smoke", "png", "Render the first frame to this PNG and quit."},
+    {"smoke-pages", "folder", "Render every page's first frame into this folder as <page>.png and quit (development)."},
 };
 
 // What --page takes, in the order --help lists it; "product" opens Discover.
@@ -35,8 +36,7 @@ constexpr const char* kPageKeys[] = {"discover", "product", "arcade", "library",
 
 // "discover, product, … studio or settings".
 QString pageKeyList() {
-    QStringList keys;
-    for (const char* key : kPageKeys) keys.append(QString::fromLatin1(key));
+    QStringList keys = pageKeys();
     const QString last = keys.takeLast();
     return keys.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
@@ -79,13 +79,25 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
                      qPrintable(page), qPrintable(pageKeyList()));
         return 1;
     }
+    // One run saves one set of frames; which one would be a guess.
+    if (parser.isSet(QStringLiteral("smoke")) && parser.isSet(QStringLiteral("smoke-pages"))) {
+        std::fprintf(stderr, "%s: --smoke and --smoke-pages cannot be given together.\n",
+                     qPrintable(programName(arguments)));
+        return 1;
+    }
     return std::nullopt;
 }
 
 ProgramOptions readOptions(const QCommandLineParser& parser) {
     const auto value = [&parser](const char* name) { return parser.value(QString::fromLatin1(name)); };
     return {value("data-dir"), value("manifest-file"), value("appearance"), value("language"),
-            value("page"),     value("window"),        value("smoke")};
+            value("page"),     value("window"),        value("smoke"),      value("smoke-pages")};
+}
+
+QStringList pageKeys() {
+    QStringList keys;
+    for (const char* key : kPageKeys) keys.append(QString::fromLatin1(key));
+    return keys;
 }
 
 QString optionOrEnvironment(const QString& option, const char* variable) {

@@ -10,7 +10,7 @@
 
 namespace tarven::qt {
 
-// The seven options' values; an empty value counts as not given.
+// The eight options' values; an empty value counts as not given.
 struct ProgramOptions {
     QString dataDir;
     QString manifestFile;
@@ -19,9 +19,10 @@ struct ProgramOptions {
     QString page;
     QString window;
     QString smoke;
+    QString smokePages;  // a folder
 };
 
-// Sets the description, the help option and the seven options, in order.
+// Sets the description, the help option and the eight options, in order.
 void describeCommandLine(QCommandLineParser& parser);
 
 // The name the user started the program by: the file name of the first
@@ -32,8 +33,12 @@ QString programName(const QStringList& arguments);
 // missing value prints "<program>: <Qt's sentence>" and gives 1; --help and
 // --help-all print the help and end the program with 0, as Qt does. A page
 // that is none of the twelve keys (in any case) prints one sentence naming
-// them and gives 1. Gives nothing when the program goes on.
+// them and gives 1, as do --smoke and --smoke-pages given together. Gives
+// nothing when the program goes on.
 std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments);
+
+// The twelve page keys --page takes, in the order --help lists them.
+QStringList pageKeys();
 
 // The values of a processed parser.
 ProgramOptions readOptions(const QCommandLineParser& parser);

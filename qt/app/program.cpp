@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -94,17 +95,46 @@ bool saveFrame(QObject* root, const QString& path) {
     return window && window->grabWindow().save(path);
 }
 
+// One frame a smoke run saves: the page it waits on and the image's path.
+struct SmokeShot {
+    QString page;
+    QString imagePath;
+};
+
+// --smoke's one frame of the page on show, or every page's into the
+// --smoke-pages folder, in the order --help lists them, the first on show.
+QList<SmokeShot> smokeShotsOf(const ProgramOptions& options) {
+    if (!options.smoke.isEmpty()) return {{options.page, options.smoke}};
+    QList<SmokeShot> shots;
+    const QDir folder(options.smokePages);
+    for (const QString& key : pageKeys()) shots.append({key, folder.filePath(key + QStringLiteral(".png"))});
+    return shots;
+}
+
+// Shows the next shot's page as a start on it would: with the product that
+// an earlier shot opened closed again.
+void showSmokePage(QObject* root, const QString& page, StartRecord& record) {
+    if (QObject* discover = root->findChild<QObject*>(QStringLiteral("discoverPage")))
+        discover->setProperty("productRow", -1);
+    record.pageKey = firstPageKey(page);
+    QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QVariant(record.pageKey)));
+}
+
 // Every 100 ms until the store has settled: opens the first product or
-// selects the album row when asked, then saves the frame and ends the loop.
+// selects the album row when asked, then saves the frame. Each further shot
+// shows its page and waits by the same rule from its first tick; the loop
+// ends after the last shot, or at the first frame that cannot be saved.
 void startSmokeRun(QGuiApplication& application, QQmlApplicationEngine& engine, StoreBridge& store,
-                   AlbumBridge& album, const QString& imagePath, const QString& page, StartRecord& record) {
+                   AlbumBridge& album, const QList<SmokeShot>& shots, StartRecord& record) {
     auto* timer = new QTimer(&application);
     timer->setInterval(100);
-    const bool productPage = page.toLower() == QLatin1String("product");
     const int albumRow = albumRowFrom(qEnvironmentVariable("TARVEN_ALBUM_SELECT"));
     auto counters = std::make_shared<SmokeCounters>();
-    QObject::connect(timer, &QTimer::timeout, &application, [&engine, &store, &album, &record, timer, imagePath,
-                                                           productPage, albumRow, counters] {
+    auto next = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, &application, [&engine, &store, &album, &record, timer, shots, albumRow,
+                                                           counters, next] {
+        const SmokeShot& shot = shots.at(*next);
+        const bool productPage = shot.page.toLower() == QLatin1String("product");
         const SmokeActions actions = smokeTick(*counters, store.busy(), productPage, albumRow);
         QObject* root = engine.rootObjects().value(0);
         if (actions.selectAlbumRow) {
@@ -116,8 +146,19 @@ void startSmokeRun(QGuiApplication& application, QQmlApplicationEngine& engine, 
                 discover->setProperty("productRow", 0);
         }
         if (!actions.finish) return;
-        timer->stop();
-        QCoreApplication::exit(saveFrame(root, imagePath) ? 0 : 2);
+        if (!saveFrame(root, shot.imagePath)) {
+            qCWarning(appLog) << "The smoke image could not be saved to" << shot.imagePath;
+            timer->stop();
+            QCoreApplication::exit(2);
+            return;
+        }
+        if (++*next == shots.size()) {
+            timer->stop();
+            QCoreApplication::exit(0);
+            return;
+        }
+        *counters = {};
+        showSmokePage(root, shots.at(*next).page, record);
     });
     timer->start();
 }
@@ -190,11 +231,12 @@ int runProgram(int argc, char** argv, const ProgramSeams* seams) {
     if (seams && !seams->caBundlePath.isEmpty()) store.setCaBundlePathForTesting(seams->caBundlePath);
     store.start();
 
-    record.pageKey = firstPageKey(options.page);
+    // A run through every page starts on the first, whatever --page says.
+    record.pageKey = firstPageKey(options.smokePages.isEmpty() ? options.page : pageKeys().constFirst());
     QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QVariant(record.pageKey)));
     resizeWindow(root, options.window, record);
-    if (!options.smoke.isEmpty())
-        startSmokeRun(application, engine, store, album, options.smoke, options.page, record);
+    if (!options.smoke.isEmpty() || !options.smokePages.isEmpty())
+        startSmokeRun(application, engine, store, album, smokeShotsOf(options), record);
 
     if (seams && seams->beforeEventLoop) seams->beforeEventLoop({application, engine, root, store, album, record});
     return QGuiApplication::exec();

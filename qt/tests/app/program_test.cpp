@@ -18,7 +18,7 @@ using test::writeFile;
 
 const QString kProgram = QStringLiteral(TARVEN_PROGRAM);
 
-TEST(Program, HelpListsTheSevenOptionsInOrderAndNoVersion) {
+TEST(Program, HelpListsTheEightOptionsInOrderAndNoVersion) {
     ProgramHome home;
     const ProgramRun run = home.run(kProgram, {"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -33,6 +33,8 @@ TEST(Program, HelpListsTheSevenOptionsInOrderAndNoVersion) {
          "agent, studio or settings."),
         "--window <size>", "Window size for the smoke frame, WIDTHxHEIGHT (development).",
         "--smoke <png>", "Render the first frame to this PNG and quit.",
+        "--smoke-pages <folder>",
+        "Render every page's first frame into this folder as <page>.png and quit (development).",
     };
     // Qt wraps the help texts; compare with the white space folded.
     const QString help = run.out.simplified();
@@ -98,6 +100,31 @@ TEST(Program, ASmokeImageThatCannotBeSavedEndsWithTwo) {
     ProgramHome home;
     const ProgramRun run = home.run(kProgram, {"--data-dir", home.path("data"), "--smoke", home.path("missing/x.png")});
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+}
+
+// The pages' run stops at the first image it cannot save, and names it; both
+// smoke options at once are refused before anything is made. Every page
+// drawn is the offscreen smoke images' test.
+TEST(Program, SmokePagesThatCannotBeSavedOrComeWithSmokeEndTheRun) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        QString sentence;
+    } cases[] = {
+        {"missing folder", {"--smoke-pages", "missing"}, 2,
+         "The smoke image could not be saved to \"missing/discover.png\"\n"},
+        {"with --smoke", {"--smoke", "x.png", "--smoke-pages", "."}, 1,
+         "pelmont: --smoke and --smoke-pages cannot be given together.\n"},
+    };
+    for (const auto& testCase : cases) {
+        ProgramHome home;
+        const ProgramRun run = home.run(kProgram, QStringList{"--data-dir", home.path("data")} + testCase.arguments);
+        EXPECT_FALSE(run.crashed) << testCase.name;
+        EXPECT_EQ(run.exitCode, testCase.exitCode) << testCase.name << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(testCase.sentence)) << testCase.name << "\n" << run.err.toStdString();
+        EXPECT_EQ(QDir(home.path("work")).entryList({"*.png"}, QDir::Files), QStringList()) << testCase.name;
+    }
 }
 
 TEST(Program, AMarkerThatCannotBeWrittenIsLoggedAndStartUpGoesOn) {

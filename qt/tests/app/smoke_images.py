@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Runs the program's smoke frame for every page in dark, light and Arabic
-(dark) and checks each image: 1000x660, not blank, the bottom-left corner the
+"""Runs the program's smoke frames of every page in dark, light and Arabic
+(dark), one program per mode, and checks each image: 1000x660, not blank, the bottom-left corner the
 canvas colour of its mode, and the sidebar on the right under Arabic.
 
 Usage: smoke_images.py <program> <sample folder> <album fixture maker> <image folder> [--xvfb]
@@ -35,7 +35,8 @@ CORNER = (4, 656)
 
 
 def read_png(path):
-    """Returns (width, height, rows of RGB tuples) of an 8-bit RGB/RGBA PNG."""
+    """Returns (width, height, rows) of an 8-bit RGB/RGBA PNG; rows[y][x] is
+    the pixel's RGB tuple."""
     with open(path, "rb") as handle:
         data = handle.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -60,9 +61,19 @@ def read_png(path):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         unfilter(kind, line, previous, channels)
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        rows.append(Row(line, channels))
         previous = line
     return width, height, rows
+
+
+class Row:
+    """One decoded row; a pixel becomes a tuple only when it is read."""
+    def __init__(self, line, channels):
+        self.line, self.channels = line, channels
+
+    def __getitem__(self, x):
+        start = x * self.channels
+        return tuple(self.line[start:start + 3])
 
 
 def unfilter(kind, line, previous, channels):
@@ -77,11 +88,13 @@ def unfilter(kind, line, previous, channels):
             left = line[x - channels] if x >= channels else 0
             line[x] = (line[x] + (left + previous[x]) // 2) & 0xFF
     elif kind == 4:
-        for x in range(len(line)):
-            left = line[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            pa, pb, pc = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
+        # The first pixel has no left or corner neighbour: Paeth picks up.
+        for x in range(min(channels, len(line))):
+            line[x] = (line[x] + previous[x]) & 0xFF
+        for x in range(channels, len(line)):
+            left, up, corner = line[x - channels], previous[x], previous[x - channels]
+            pa, pb, pc = up - corner, left - corner, left + up - 2 * corner
+            pa, pb, pc = (pa if pa >= 0 else -pa), (pb if pb >= 0 else -pb), (pc if pc >= 0 else -pc)
             line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
 
 
@@ -146,25 +159,44 @@ def environment(home, album):
     return env
 
 
-def shoot(program, sample, album, folder, mode, page, wrapper=()):
-    """Runs one smoke frame; returns (image path, problems)."""
-    image = os.path.join(folder, f"{mode}-{page}.png")
-    if os.path.exists(image):
-        os.remove(image)
+def shoot(program, sample, album, folder, mode, pages, wrapper=()):
+    """Runs one program for the pages' smoke frames, each saved as
+    <mode>-<page>.png in the folder; returns (image paths, the run's problem
+    or None). One page is drawn with --smoke, more with --smoke-pages."""
+    images = [os.path.join(folder, f"{mode}-{page}.png") for page in pages]
+    for image in images:
+        if os.path.exists(image):
+            os.remove(image)
     with tempfile.TemporaryDirectory() as home:
         env = environment(home, album)
         env["TARVEN_CHANGELOG_FIXTURE"] = os.path.join(sample, "release-notes")
         env["TARVEN_NEXT_MANIFEST_FILE"] = os.path.join(sample, "product-list.json")
         if wrapper:
             del env["QT_QPA_PLATFORM"]
+        shots = os.path.join(home, "shots")
+        os.mkdir(shots)
+        target = (["--page", pages[0], "--smoke", images[0]] if len(pages) == 1 else ["--smoke-pages", shots])
         arguments = [*wrapper, program, "--data-dir", os.path.join(home, "data"),
                      "--manifest-file", os.path.join(sample, "product-list.json"),
-                     *MODES[mode][0], "--page", page, "--window", f"{WIDTH}x{HEIGHT}",
-                     "--smoke", image]
-        run = subprocess.run(arguments, env=env, cwd=home, capture_output=True, text=True, timeout=120)
-    if run.returncode != 0 or not os.path.exists(image):
-        return image, [f"the program ended with {run.returncode}: {run.stderr.strip()[-400:]}"]
-    return image, problems_of(image, mode, PAGES.index(WITHIN.get(page, page)))
+                     *MODES[mode][0], "--window", f"{WIDTH}x{HEIGHT}", *target]
+        run = subprocess.run(arguments, env=env, cwd=home, capture_output=True, text=True, timeout=240)
+        if run.returncode != 0:
+            return images, f"the program ended with {run.returncode}: {run.stderr.strip()[-400:]}"
+        if len(pages) > 1:
+            for page, image in zip(pages, images):
+                if os.path.exists(os.path.join(shots, f"{page}.png")):
+                    shutil.move(os.path.join(shots, f"{page}.png"), image)
+            extra = sorted(set(os.listdir(shots)))
+            if extra:
+                return images, f"images of no page: {', '.join(extra)}"
+    return images, None
+
+
+def check(image, mode, page):
+    """The problems of one page's image; a missing image is one."""
+    if not os.path.exists(image):
+        return ["no image"]
+    return problems_of(image, mode, PAGES.index(WITHIN.get(page, page)))
 
 
 def main():
@@ -188,18 +220,27 @@ def shoot_all(program, sample, album, folder, xvfb):
         # platform's failed attempt to reach it leaks inside libdbus.
         bus = shutil.which("dbus-run-session")
         wrapper = ((bus, "--") if bus else ()) + (xvfb, "-a", "-s", "-screen 0 1280x800x24")
-        jobs = [("dark", "discover", wrapper)]
+        runs = [("dark", ["discover"], wrapper)]
     else:
-        jobs = [(mode, page, ()) for mode in MODES for page in PAGES + list(WITHIN)]
+        # One program per mode draws every page.
+        runs = [(mode, PAGES + list(WITHIN), ()) for mode in MODES]
     failed = 0
     # Processes, not threads: decoding the images is plain Python work.
     with concurrent.futures.ProcessPoolExecutor(max_workers=min(8, os.cpu_count() or 2)) as pool:
-        results = pool.map(shoot, *zip(*[(program, sample, album, folder, *job) for job in jobs]))
-        for image, problems in results:
-            for problem in problems:
+        shot = pool.map(shoot, *zip(*[(program, sample, album, folder, *run) for run in runs]))
+        checks = []
+        for (mode, pages, _), (images, problem) in zip(runs, shot):
+            if problem:
+                print(f"{mode}: {problem}")
+                failed += len(images)
+                continue
+            checks += [(image, pool.submit(check, image, mode, page)) for image, page in zip(images, pages)]
+        for image, problems in checks:
+            for problem in problems.result():
                 print(f"{image}: {problem}")
-            failed += bool(problems)
-    print(f"{len(jobs) - failed} of {len(jobs)} images good in {folder}")
+            failed += bool(problems.result())
+    total = sum(len(pages) for _, pages, _ in runs)
+    print(f"{total - failed} of {total} images good in {folder}")
     return 1 if failed else 0
 
 
