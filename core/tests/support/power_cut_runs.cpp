@@ -7,8 +7,12 @@
 
 namespace tarven::test {
 
-int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
-                       int calls, const PowerCutCheck& check) {
+namespace {
+
+// Walks the cuts and their images until `visit` answers false; returns the
+// images visited.
+int walk_power_cuts(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                    int calls, const PowerCutSearch& visit) {
     int images = 0;
     for (int cut_at = 1; cut_at <= calls + 1; ++cut_at) {
         TestHost host;
@@ -28,11 +32,31 @@ int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std:
             SCOPED_TRACE("power cut at file call " + std::to_string(cut_at) + " of " + std::to_string(calls) +
                          ", " + describe(variant));
             disk.write_image(variant);
-            check(host, cut_at, variant);
             ++images;
+            if (!visit(host, cut_at, variant)) return images;
         }
     }
     return images;
+}
+
+}  // namespace
+
+int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                       int calls, const PowerCutCheck& check) {
+    return walk_power_cuts(lay_out, run, calls, [&](TestHost& host, int cut_at, const PowerCutVariant& variant) {
+        check(host, cut_at, variant);
+        return true;
+    });
+}
+
+bool find_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                    int calls, const PowerCutSearch& found) {
+    bool hit = false;
+    walk_power_cuts(lay_out, run, calls, [&](TestHost& host, int cut_at, const PowerCutVariant& variant) {
+        hit = found(host, cut_at, variant);
+        return !hit;
+    });
+    return hit;
 }
 
 int expect_whole_old_or_new(const std::function<void(TestHost&)>& lay_out,

@@ -17,6 +17,8 @@
 namespace tarven::test {
 
 using PowerCutCheck = std::function<void(TestHost& host, int cut_at, const PowerCutVariant& variant)>;
+// Answers whether the image in the host's folder is the one sought.
+using PowerCutSearch = std::function<bool(TestHost& host, int cut_at, const PowerCutVariant& variant)>;
 
 // For cut points 1 to `calls` + 1 (the last one cuts after the run ended): a
 // fresh host confined to its folder, `lay_out`, the run with the cut (its
@@ -25,6 +27,12 @@ using PowerCutCheck = std::function<void(TestHost& host, int cut_at, const Power
 // Returns how many images were checked.
 int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
                        int calls, const PowerCutCheck& check);
+
+// The same walk, which stops at the first image for which `found` answers
+// true: for a proof that some cut leaves a wrong image, where the rest of the
+// walk would only repeat it. Returns whether one was found.
+bool find_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                    int calls, const PowerCutSearch& found);
 
 // For a run that replaces one file (`relative` below the host's folder): runs
 // it once to learn its calls and the new bytes, then checks that after a cut
