@@ -60,10 +60,37 @@ TEST(PowerCutSearch, WithoutAHitVisitsEveryImageTheFullWalkChecks) {
                                                         return false;
                                                     });
     EXPECT_FALSE(found);
-    const int checked = tarven::test::for_each_power_cut(lay_out, replace_unsynced, kCalls,
-                                                         [](TestHost&, int, const tarven::test::PowerCutVariant&) {});
+    int checked = 0;
+    const int images = tarven::test::for_each_power_cut(
+        lay_out, replace_unsynced, kCalls, [&](TestHost&, int, const tarven::test::PowerCutVariant&) { ++checked; });
     EXPECT_EQ(searched, checked);
     EXPECT_GT(checked, kCalls + 1);
+    EXPECT_GE(images, checked);
+}
+
+TEST(PowerCutWalk, ChecksOnceTheImagesThatAgreeInTheFolderTheCheckReads) {
+    // The run changes only out/: every image agrees in in/.
+    const auto lay_out_both = [](TestHost& host) { host.dir.write("in/a.txt", "kept"); };
+    const auto write_outside = [](TestHost& host) {
+        const tarven::test::FsCalls fs(*tarven::fs_service(host.context()));
+        if (fs.make_dirs(host.path("out")) != 0 || fs.write_file(host.path("out/b.txt"), "b") != 0 ||
+            fs.write_file(host.path("out/c.txt"), "c") != 0) {
+            throw std::runtime_error("cut");
+        }
+    };
+    const auto count_checks = [&](std::string_view checked_folder) {
+        int checked = 0;
+        tarven::test::for_each_power_cut(
+            lay_out_both, write_outside, 7,
+            [&](TestHost& host, int, const tarven::test::PowerCutVariant&) {
+                EXPECT_EQ(host.dir.read("in/a.txt"), "kept");
+                ++checked;
+            },
+            checked_folder);
+        return checked;
+    };
+    EXPECT_EQ(count_checks("in"), 8);  // one per cut
+    EXPECT_GT(count_checks({}), 8);
 }
 
 }  // namespace
