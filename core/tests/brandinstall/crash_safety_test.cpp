@@ -214,16 +214,15 @@ TEST(CrashSafetyProof, APartWrittenWithoutSyncIsCaughtByThePowerCutOnly) {
         host.fs.skip_syncs(".jar.part");
         scenario.run(host);
     };
-    int wrong_images = 0;
-    test::for_each_power_cut(scenario.lay_out, without_part_syncs, reference.calls,
-                             [&](test::TestHost& host, int cut_at, const test::PowerCutVariant&) {
-                                 recover_interrupted_commits(Fs(host.context()), mods_of(host));
-                                 const Snapshot end = snapshot_of(mods_of(host));
-                                 const Snapshot& expected =
-                                     cut_at > reference.commit_point ? reference.after : reference.before;
-                                 if (end != expected) ++wrong_images;
-                             });
-    EXPECT_GT(wrong_images, 0);
+    // One wrong image proves it; the crashes below must still see none.
+    const bool wrong_image = test::find_power_cut(
+        scenario.lay_out, without_part_syncs, reference.calls,
+        [&](test::TestHost& host, int cut_at, const test::PowerCutVariant&) {
+            recover_interrupted_commits(Fs(host.context()), mods_of(host));
+            const Snapshot& expected = cut_at > reference.commit_point ? reference.after : reference.before;
+            return snapshot_of(mods_of(host)) != expected;
+        });
+    EXPECT_TRUE(wrong_image);
 
     for (int crash_at = 1; crash_at <= reference.calls; ++crash_at) {
         SCOPED_TRACE("crash at file call " + std::to_string(crash_at));

@@ -71,7 +71,7 @@ TEST(PackUpdatePowerCut, NoFileIsEverPartialAndTheStateFileIsWholeOldOrWholeNew)
                                (new_entry != after.end() && new_entry->second == what);
             EXPECT_TRUE(whole) << path << " is " << what.substr(0, 80);
         }
-    });
+    }, "mc");  // the check reads the pack root only
     RecordProperty("power_cut_points", calls + 1);
     RecordProperty("power_cut_images", images);
 }

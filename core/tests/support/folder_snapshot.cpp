@@ -10,8 +10,11 @@ FolderSnapshot snapshot_of(const std::string& folder) {
     namespace fs = std::filesystem;
     FolderSnapshot snapshot;
     if (!fs::exists(fs::symlink_status(folder))) return snapshot;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string relative = fs::relative(entry.path(), folder).string();
+    const fs::path root(folder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        // Lexically: a link is named by its own path, not its target's, and
+        // no component is resolved again on the way.
+        const std::string relative = entry.path().lexically_relative(root).string();
         const fs::file_status status = entry.symlink_status();
         if (fs::is_symlink(status)) {
             snapshot[relative] = "link:" + fs::read_symlink(entry.path()).string();

@@ -265,6 +265,29 @@ std::string PowerCutDisk::bytes_of(int inode, bool garbage_tail) const {
     return bytes;
 }
 
+std::string PowerCutDisk::image_key(const PowerCutVariant& variant, std::string_view folder) const {
+    // A name holds no NUL and a file's bytes are preceded by their length, so
+    // no two images give the same text.
+    std::string key;
+    const std::string within(folder);
+    for (const auto& [path, node] : replay(variant)) {
+        if (!within.empty() && path != within && !is_below(path, within)) continue;
+        key += path;
+        key += '\0';
+        switch (node.kind) {
+            case NodeKind::folder: key += 'd'; break;
+            case NodeKind::link: key += 'l' + node.link_target; break;
+            case NodeKind::file: {
+                const std::string bytes = bytes_of(node.inode, variant.garbage_tail);
+                key += 'f' + std::to_string(bytes.size()) + ':' + bytes;
+                break;
+            }
+        }
+        key += '\0';
+    }
+    return key;
+}
+
 void PowerCutDisk::write_image(const PowerCutVariant& variant) const {
     const Tree tree = replay(variant);
     for (const stdfs::directory_entry& entry : stdfs::directory_iterator(root_)) stdfs::remove_all(entry.path());

@@ -56,6 +56,11 @@ public:
     std::vector<PowerCutVariant> variants() const;
     // Replaces everything below the root with what the variant leaves.
     void write_image(const PowerCutVariant& variant) const;
+    // What the variant leaves below `folder` (a path below the root; empty
+    // for all of it), as text that is equal for two variants exactly when
+    // their images are there: many variants of one cut leave the same image
+    // (no unsynced bytes to garble, a lost name in a folder nobody reads).
+    std::string image_key(const PowerCutVariant& variant, std::string_view folder = {}) const;
 
 private:
     struct Inode {

@@ -2,13 +2,20 @@
 
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
 namespace tarven::test {
 
-int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
-                       int calls, const PowerCutCheck& check) {
+namespace {
+
+// Walks the cuts and their images until `visit` answers false; returns the
+// images the cuts walked may leave. An image equal (in `checked_folder`, or
+// whole) to one already visited at the same cut is counted but not visited
+// again: the check would see the very same folder and cut.
+int walk_power_cuts(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                    int calls, const PowerCutSearch& visit, std::string_view checked_folder) {
     int images = 0;
     for (int cut_at = 1; cut_at <= calls + 1; ++cut_at) {
         TestHost host;
@@ -24,15 +31,37 @@ int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std:
         }
         host.fs.clear_faults();
         const PowerCutDisk& disk = host.fs.power_cut_disk();
+        std::unordered_set<std::string> visited;
         for (const PowerCutVariant& variant : disk.variants()) {
+            ++images;
+            if (!visited.insert(disk.image_key(variant, checked_folder)).second) continue;
             SCOPED_TRACE("power cut at file call " + std::to_string(cut_at) + " of " + std::to_string(calls) +
                          ", " + describe(variant));
             disk.write_image(variant);
-            check(host, cut_at, variant);
-            ++images;
+            if (!visit(host, cut_at, variant)) return images;
         }
     }
     return images;
+}
+
+}  // namespace
+
+int for_each_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                       int calls, const PowerCutCheck& check, std::string_view checked_folder) {
+    return walk_power_cuts(lay_out, run, calls, [&](TestHost& host, int cut_at, const PowerCutVariant& variant) {
+        check(host, cut_at, variant);
+        return true;
+    }, checked_folder);
+}
+
+bool find_power_cut(const std::function<void(TestHost&)>& lay_out, const std::function<void(TestHost&)>& run,
+                    int calls, const PowerCutSearch& found) {
+    bool hit = false;
+    walk_power_cuts(lay_out, run, calls, [&](TestHost& host, int cut_at, const PowerCutVariant& variant) {
+        hit = found(host, cut_at, variant);
+        return !hit;
+    }, {});
+    return hit;
 }
 
 int expect_whole_old_or_new(const std::function<void(TestHost&)>& lay_out,
