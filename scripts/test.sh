@@ -8,14 +8,15 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 # One build serves every test: -O1 keeps the sanitizers' checks and most of
-# the speed. clang, because its UndefinedBehaviorSanitizer also stops on
-# arithmetic on a null pointer, which gcc's lets pass. The benchmarks are
-# compiled here so that they keep building; for their figures build them in
-# Release (see the README). It links with lld, which links the sanitized Qt
-# programs in a fraction of ld's time.
+# the speed, and line tables (-g1) are all their reports read. clang, because
+# its UndefinedBehaviorSanitizer also stops on arithmetic on a null pointer,
+# which gcc's lets pass. The benchmarks are compiled here so that they keep
+# building; for their figures build them in Release (see the README). It
+# links with lld, which links the sanitized Qt programs in a fraction of ld's
+# time.
 lld=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 CC=clang CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARVEN_SANITIZE=ON "${lld[@]}"
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1" -DTARVEN_SANITIZE=ON "${lld[@]}"
 cmake --build build/test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/test --output-on-failure -j "$jobs"
