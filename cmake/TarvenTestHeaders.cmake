@@ -12,7 +12,11 @@
 # optimising their own code under the sanitizers takes most of their compile
 # time, while their run time goes to the core, the host, Qt and the support
 # libraries (the fault-injecting file service, the power-cut disk), which keep
-# their flags. The sanitizers check the same.
+# their flags. The sanitizers check the same. And they are compiled eight
+# files at a time (a unity build), which halves what is left: the project's
+# headers and the test framework's templates are read and instantiated once a
+# batch. A file whose file-local names clash with a sibling's stays out of
+# its batch (SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt).
 #
 # Only with clang: gcc quietly ignores a header made with other flags.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
@@ -143,6 +147,7 @@ function(tarven_precompile_test_headers)
       target_compile_options(${target} PRIVATE -pthread)
       if(kind STREQUAL "executable")
         target_compile_options(${target} PRIVATE -O0)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
       endif()
       target_precompile_headers(${target} REUSE_FROM ${owner})
     endforeach()
