@@ -79,11 +79,15 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
                      qPrintable(page), qPrintable(pageKeyList()));
         return 1;
     }
-    // One run saves one set of frames; which one would be a guess.
-    if (parser.isSet(QStringLiteral("smoke")) && parser.isSet(QStringLiteral("smoke-pages"))) {
-        std::fprintf(stderr, "%s: --smoke and --smoke-pages cannot be given together.\n",
-                     qPrintable(programName(arguments)));
-        return 1;
+    // A run through every page saves every page: a single frame or a page
+    // beside it would be silently passed over.
+    if (parser.isSet(QStringLiteral("smoke-pages"))) {
+        for (const char* single : {"smoke", "page"}) {
+            if (!parser.isSet(QString::fromLatin1(single))) continue;
+            std::fprintf(stderr, "%s: --%s and --smoke-pages cannot be given together.\n",
+                         qPrintable(programName(arguments)), single);
+            return 1;
+        }
     }
     return std::nullopt;
 }

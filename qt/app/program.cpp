@@ -231,7 +231,7 @@ int runProgram(int argc, char** argv, const ProgramSeams* seams) {
     if (seams && !seams->caBundlePath.isEmpty()) store.setCaBundlePathForTesting(seams->caBundlePath);
     store.start();
 
-    // A run through every page starts on the first, whatever --page says.
+    // A run through every page starts on the first (--page cannot come with it).
     record.pageKey = firstPageKey(options.smokePages.isEmpty() ? options.page : pageKeys().constFirst());
     QMetaObject::invokeMethod(root, "showPage", Q_ARG(QVariant, QVariant(record.pageKey)));
     resizeWindow(root, options.window, record);

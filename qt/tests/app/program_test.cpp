@@ -105,7 +105,7 @@ TEST(Program, ASmokeImageThatCannotBeSavedEndsWithTwo) {
 // The pages' run stops at the first image it cannot save, and names it; both
 // smoke options at once are refused before anything is made. Every page
 // drawn is the offscreen smoke images' test.
-TEST(Program, SmokePagesThatCannotBeSavedOrComeWithSmokeEndTheRun) {
+TEST(Program, SmokePagesThatCannotBeSavedOrComeWithSmokeOrPageEndTheRun) {
     const struct {
         const char* name;
         QStringList arguments;
@@ -116,6 +116,8 @@ TEST(Program, SmokePagesThatCannotBeSavedOrComeWithSmokeEndTheRun) {
          "The smoke image could not be saved to \"missing/discover.png\"\n"},
         {"with --smoke", {"--smoke", "x.png", "--smoke-pages", "."}, 1,
          "pelmont: --smoke and --smoke-pages cannot be given together.\n"},
+        {"with --page", {"--page", "album", "--smoke-pages", "."}, 1,
+         "pelmont: --page and --smoke-pages cannot be given together.\n"},
     };
     for (const auto& testCase : cases) {
         ProgramHome home;
