@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -137,6 +139,22 @@ private:
     int output_ = -1;
 };
 
+// Whether the program's one thread sleeps in its event loop's wait with no
+// time limit: nothing wakes it but what the test sends. ThreadSanitizer's
+// runtime runs a handler at once only when the signal finds the thread in a
+// wait it watches; one that lands elsewhere it holds back, and on a busy
+// machine it was seen to hold one while the program then slept for good.
+bool waitsForeverInItsEventLoop(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    std::string fds;
+    std::string count;
+    std::string limit;
+    file >> number >> fds >> count >> limit;
+    const bool endless = (number == SYS_poll && limit == "0xffffffff") || (number == SYS_ppoll && limit == "0x0");
+    return endless && process_state(pid) == 'S';
+}
+
 QStringList journalsIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("optimiser-*.journal")}, QDir::Files);
 }
@@ -235,6 +253,8 @@ TEST(SandboxQuit, EveryEndingSignalGivesBackAndStillEndsTheProgram) {
         ASSERT_EQ(program.firstLine(), "ready\n");
         ASSERT_TRUE(wait_for_child_event(kids.worker_a1, WSTOPPED));
         ASSERT_EQ(thread_classes(kids.worker_b), std::vector<int>{3});
+        // As a session's end finds it: idle in its loop.
+        ASSERT_TRUE(wait_until([&] { return waitsForeverInItsEventLoop(program.pid()); }));
 
         ASSERT_EQ(::kill(program.pid(), signal), 0);
         EXPECT_EQ(program.waitForEnd(), "signal " + std::to_string(signal));
