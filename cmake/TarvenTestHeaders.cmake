@@ -18,8 +18,10 @@
 # batch. A file whose file-local names clash with a sibling's stays out of
 # its batch (SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt).
 #
-# Only with clang: gcc quietly ignores a header made with other flags.
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+# The headers only with clang: gcc quietly ignores a header made with other
+# flags. -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them. Without
+# optimisation and in batches with any compiler: the ThreadSanitizer build,
+# made with gcc, gains the same.
 #
 #   tarven_precompile_test_headers(<folder>...)
 #
@@ -119,8 +121,9 @@ function(_tarven_test_header_owner qt kind out)
 endfunction()
 
 function(tarven_precompile_test_headers)
+  set(headers ON)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_DISABLE_PRECOMPILE_HEADERS)
-    return()
+    set(headers OFF)
   endif()
   foreach(folder IN LISTS ARGN)
     _tarven_targets_below(${folder} targets)
@@ -142,14 +145,16 @@ function(tarven_precompile_test_headers)
       if(NOT sources MATCHES "\\.cpp")
         continue()
       endif()
-      _tarven_links_qt(${target} qt)
-      _tarven_test_header_owner(${qt} ${kind} owner)
-      target_compile_options(${target} PRIVATE -pthread)
       if(kind STREQUAL "executable")
         target_compile_options(${target} PRIVATE -O0)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
       endif()
-      target_precompile_headers(${target} REUSE_FROM ${owner})
+      if(headers)
+        _tarven_links_qt(${target} qt)
+        _tarven_test_header_owner(${qt} ${kind} owner)
+        target_compile_options(${target} PRIVATE -pthread)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+      endif()
     endforeach()
   endforeach()
 endfunction()
