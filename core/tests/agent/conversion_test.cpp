@@ -14,7 +14,7 @@ constexpr const char* default_status =
 constexpr const char* default_settings =
     R"({"auto_update":false,"auto_backup":false,"backup_interval_minutes":360,"backup_keep":7,"backup_skip_if_idle":true,"tunnel_mode":"none","tunnel_command_set":false,"tunnel_working_dir":""})";
 
-struct Row {
+struct ConversionRow {
     const char* name;
     std::uint32_t call;
     int status;
@@ -32,7 +32,7 @@ std::string failed(const char* word, int status) {
            R"(,"value":null})";
 }
 
-std::vector<Row> rows() {
+std::vector<ConversionRow> rows() {
     const std::uint32_t status = TARVEN_AGENT_STATUS;
     const std::uint32_t events = TARVEN_AGENT_EVENTS;
     const std::uint32_t logs = TARVEN_AGENT_LOGS;
@@ -132,7 +132,7 @@ std::vector<Row> rows() {
 
 TEST_F(AgentCallTest, ConversionTable) {
     std::string all_results;
-    for (const Row& row : rows()) {
+    for (const ConversionRow& row : rows()) {
         SCOPED_TRACE(row.name);
         CallSpec spec;
         spec.call = row.call;
